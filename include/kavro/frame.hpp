@@ -1,0 +1,224 @@
+// The calling frame every kavro function is written in.
+//
+// The engine calls an exported C function with one pointer per SQL argument and reads the result
+// through the pointer it returns; a null pointer is SQL NULL both ways. This header turns that
+// convention into one line of glue around a plain C++ body:
+//
+//     KAVRO_EXPORT ISC_TIMESTAMP* addday(const ISC_TIMESTAMP* t, const ISC_LONG* n)
+//     {
+//         return kavro::udf(t, n, [](const ISC_TIMESTAMP& t, ISC_LONG n) { ... });
+//     }
+//
+// `udf` answers SQL NULL without calling the body when any argument is NULL, hands the body the
+// values (a CSTRING as std::string_view), and boxes what the body returns into a buffer from
+// ib_util_malloc. What a body may return, and what the engine receives:
+//
+//     integral (4 bytes or less)  ISC_LONG*        also DATE (ISC_DATE) and TIME (ISC_TIME)
+//     std::int64_t                ISC_INT64*
+//     double, long double         double*          long double is rounded to double on storing
+//     ISC_TIMESTAMP               ISC_TIMESTAMP*
+//     std::tm                     ISC_TIMESTAMP*   encoded by gen_ib_date (whole seconds)
+//     std::string                 char*            a buffer of length + 1
+//     kavro::Text<N>              char*            a buffer of N bytes, text cut to N - 1
+//     std::optional<T>            as T, or SQL NULL
+//     T* (already a result)       passed through unchanged (blob outputs, r_c)
+//
+// The deviations have their own entry points here, so a family never re-implements the rules:
+// `udf_nullable` hands the body std::optional values (NULL is an input), `udf_or` returns by
+// value with a fallback for NULL arguments.
+#pragma once
+
+#include <ib_util.h>
+#include <ibase.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#define KAVRO_EXPORT extern "C" __attribute__((visibility("default")))
+
+// The date bridge and the constants every family shares, with C linkage as the engine sees them.
+KAVRO_EXPORT ISC_TIMESTAMP* gen_ib_date(struct tm* tm);
+KAVRO_EXPORT const double msec_in_day;
+
+namespace kavro {
+
+// ---- allocation ---------------------------------------------------------------------------
+
+// A fresh engine buffer holding v; null when the engine has no memory left.
+template <class T>
+T* box(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    auto* p = static_cast<T*>(ib_util_malloc(static_cast<long>(sizeof(T))));
+    if (p)
+        std::memcpy(p, &v, sizeof(T));
+    return p;
+}
+
+// A fresh engine buffer of `size` bytes holding as much of s as fits before the NUL.
+char* box_text(std::string_view s, std::size_t size);
+// A fresh engine buffer of exactly s.size() + 1 bytes.
+inline char* box_text(std::string_view s) {
+    return box_text(s, s.size() + 1);
+}
+
+// A text result whose buffer has the fixed size N (the declared CSTRING length plus one).
+template <std::size_t N>
+struct Text {
+    static_assert(N > 0);
+    static constexpr std::size_t size = N;
+    std::string s;
+    Text() = default;
+    Text(std::string v) : s(std::move(v)) {}
+    Text(const char* v) : s(v) {}
+    Text(std::string_view v) : s(v) {}
+};
+
+// ---- the date bridge ----------------------------------------------------------------------
+
+// The engine's timestamps hold 1/10000 s; the working form holds whole seconds.
+inline constexpr ISC_ULONG time_units_per_second = 10000;
+inline constexpr ISC_ULONG time_units_per_day = 864000000;
+
+std::tm decode(const ISC_TIMESTAMP& t);
+std::tm decode_date(ISC_DATE d);
+std::tm decode_time(ISC_TIME t);
+
+// The engine holds years 1 to 9999; a working form outside them has no timestamp.
+bool in_engine_range(const std::tm& tm);
+// Encodings of a working form; the date fields may run past the month's end (31 April is
+// 1 May). Callers make sure the date is in the engine's range first (see in_engine_range).
+ISC_TIMESTAMP encode(const std::tm& tm);
+ISC_DATE encode_date(const std::tm& tm);
+ISC_TIME encode_time(const std::tm& tm);
+
+// ---- argument and result traits ----------------------------------------------------------
+
+namespace detail {
+
+// What the body receives for an argument pointer, and when that argument counts as NULL.
+template <class P>
+struct arg {
+    static bool is_null(const P* p) { return p == nullptr; }
+    static const P& value(const P* p) { return *p; }
+};
+template <>
+struct arg<char> {
+    static bool is_null(const char* p) { return p == nullptr; }
+    static std::string_view value(const char* p) { return std::string_view(p); }
+};
+// The engine passes a NULL blob as a descriptor whose handle is null, never as a null pointer.
+template <>
+struct arg<blobcallback> {
+    static bool is_null(const blobcallback* p) { return p == nullptr || p->blob_handle == nullptr; }
+    static blobcallback* value(const blobcallback* p) { return const_cast<blobcallback*>(p); }
+};
+
+template <class T>
+struct is_optional : std::false_type {};
+template <class T>
+struct is_optional<std::optional<T>> : std::true_type {};
+template <class T>
+struct is_text : std::false_type {};
+template <std::size_t N>
+struct is_text<Text<N>> : std::true_type {};
+
+template <class R>
+auto boxed(R&& r) {
+    using T = std::remove_cvref_t<R>;
+    if constexpr (is_optional<T>::value) {
+        using Inner = decltype(boxed(std::move(*r)));
+        return r ? boxed(std::move(*r)) : Inner{nullptr};
+    } else if constexpr (std::is_pointer_v<T>) {
+        return r;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return box_text(r);
+    } else if constexpr (is_text<T>::value) {
+        return box_text(r.s, T::size);
+    } else if constexpr (std::is_same_v<T, std::tm>) {
+        std::tm copy = r;
+        return gen_ib_date(&copy);
+    } else if constexpr (std::is_same_v<T, ISC_TIMESTAMP>) {
+        return box(r);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return box(static_cast<double>(r));
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return box(static_cast<ISC_INT64>(r));
+    } else if constexpr (std::is_integral_v<T> && sizeof(T) <= 4) {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) == 4)
+            return box(static_cast<ISC_ULONG>(r));
+        else
+            return box(static_cast<ISC_LONG>(r));
+    } else {
+        static_assert(sizeof(T) == 0, "no engine form for this result type");
+    }
+}
+
+template <class P>
+bool is_null(const P* p) {
+    return arg<std::remove_cv_t<P>>::is_null(p);
+}
+
+template <class P>
+auto value_of(const P* p) {
+    return arg<std::remove_cv_t<P>>::value(p);
+}
+
+} // namespace detail
+
+// The standard frame: NULL in any argument is NULL out; otherwise the body's value, boxed.
+// The arguments come first, the body last.
+template <class... Ts>
+auto udf(Ts&&... ts) {
+    auto all = std::forward_as_tuple(std::forward<Ts>(ts)...);
+    constexpr std::size_t n = sizeof...(Ts) - 1;
+    auto&& body = std::get<n>(all);
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        using R = decltype(body(detail::value_of(std::get<I>(all))...));
+        using Boxed = decltype(detail::boxed(std::declval<R>()));
+        if ((... || detail::is_null(std::get<I>(all))))
+            return Boxed{nullptr};
+        return detail::boxed(body(detail::value_of(std::get<I>(all))...));
+    }
+    (std::make_index_sequence<n>{});
+}
+
+// NULL as an input: the body receives std::optional values and its result is boxed as usual.
+template <class... Ts>
+auto udf_nullable(Ts&&... ts) {
+    auto all = std::forward_as_tuple(std::forward<Ts>(ts)...);
+    constexpr std::size_t n = sizeof...(Ts) - 1;
+    auto&& body = std::get<n>(all);
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        auto opt = [](auto* p) {
+            using V = std::remove_cvref_t<decltype(detail::value_of(p))>;
+            return detail::is_null(p) ? std::optional<V>{} : std::optional<V>{detail::value_of(p)};
+        };
+        return detail::boxed(body(opt(std::get<I>(all))...));
+    }
+    (std::make_index_sequence<n>{});
+}
+
+// By-value results: the body's value, or `fallback` when any argument is NULL.
+template <class F, class... Ts>
+auto udf_or(F fallback, Ts&&... ts) {
+    auto all = std::forward_as_tuple(std::forward<Ts>(ts)...);
+    constexpr std::size_t n = sizeof...(Ts) - 1;
+    auto&& body = std::get<n>(all);
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        using R = decltype(body(detail::value_of(std::get<I>(all))...));
+        if ((... || detail::is_null(std::get<I>(all))))
+            return static_cast<R>(fallback);
+        return body(detail::value_of(std::get<I>(all))...);
+    }
+    (std::make_index_sequence<n>{});
+}
+
+} // namespace kavro

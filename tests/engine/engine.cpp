@@ -1,0 +1,355 @@
+#include "engine.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace kavro::test {
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v || !*v)
+        throw std::runtime_error(std::string("engine tests need the environment variable ") + name);
+    return v;
+}
+
+std::string message(const ISC_STATUS* status) {
+    std::string all;
+    char buf[1024];
+    const ISC_STATUS* p = status;
+    while (fb_interpret(buf, sizeof buf, &p)) {
+        if (!all.empty())
+            all += "\n";
+        all += buf;
+    }
+    return all;
+}
+
+void check(const ISC_STATUS* status, const std::string& what) {
+    if (status[0] == 1 && status[1])
+        throw std::runtime_error(what + ": " + message(status));
+}
+
+std::string quote_path(const std::string& p) {
+    std::string q = "'";
+    for (char c : p)
+        q += (c == '\'') ? std::string("''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string fmt_time(ISC_TIME t) {
+    std::tm tm{};
+    isc_decode_sql_time(&t, &tm);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%04u", tm.tm_hour, tm.tm_min, tm.tm_sec,
+                  static_cast<unsigned>(t % 10000));
+    return buf;
+}
+
+std::string fmt_date(ISC_DATE d) {
+    std::tm tm{};
+    isc_decode_sql_date(&d, &tm);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+    return buf;
+}
+
+std::string fmt_scaled(ISC_INT64 v, int scale) {
+    std::string s = std::to_string(v);
+    if (scale >= 0)
+        return s + std::string(static_cast<std::size_t>(scale), '0');
+    const bool neg = v < 0;
+    std::string digits = neg ? s.substr(1) : s;
+    const auto places = static_cast<std::size_t>(-scale);
+    while (digits.size() <= places)
+        digits.insert(0, "0");
+    digits.insert(digits.size() - places, ".");
+    return (neg ? "-" : "") + digits;
+}
+
+} // namespace
+
+std::string sql_dir() {
+    return env("KAVRO_SQL_DIR");
+}
+
+Database::Database(const std::string& charset, bool declare) : charset_(charset) {
+    env("FIREBIRD");
+    if (!std::getenv("ISC_USER"))
+        setenv("ISC_USER", "SYSDBA", 1);
+    const auto dir = std::filesystem::path(env("KAVRO_TEST_DIR"));
+    std::filesystem::create_directories(dir);
+    path_ = (dir / ("test-" + std::to_string(getpid()) + "-" + charset + "-" +
+                    std::to_string(std::rand()) + ".fdb"))
+                .string();
+    std::filesystem::remove(path_);
+
+    ISC_STATUS_ARRAY status{};
+    const std::string create = "CREATE DATABASE " + quote_path(path_) + " USER 'SYSDBA' " +
+                               "DEFAULT CHARACTER SET " + charset;
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    isc_dsql_execute_immediate(status, &db, &tr, 0, create.c_str(), SQL_DIALECT_V6, nullptr);
+    check(status, "create database");
+    isc_detach_database(status, &db);
+    check(status, "detach");
+
+    if (declare && run_script(sql_dir() + "/kavro.sql") != 0)
+        throw std::runtime_error("the declaration script failed on " + path_);
+    attach();
+}
+
+void Database::attach() {
+    ISC_STATUS_ARRAY status{};
+    std::string dpb;
+    dpb += static_cast<char>(isc_dpb_version1);
+    dpb += static_cast<char>(isc_dpb_user_name);
+    dpb += static_cast<char>(6);
+    dpb += "SYSDBA";
+    dpb += static_cast<char>(isc_dpb_lc_ctype);
+    dpb += static_cast<char>(4);
+    dpb += "UTF8";
+    isc_attach_database(status, 0, path_.c_str(), &db_, static_cast<short>(dpb.size()), dpb.data());
+    check(status, "attach " + path_);
+    isc_start_transaction(status, &tr_, 1, &db_, 0, nullptr);
+    check(status, "start transaction");
+}
+
+Database::~Database() {
+    ISC_STATUS_ARRAY status{};
+    if (tr_)
+        isc_rollback_transaction(status, &tr_);
+    if (db_)
+        isc_drop_database(status, &db_);
+}
+
+Database& Database::utf8() {
+    static Database db("UTF8");
+    return db;
+}
+
+void Database::detach() {
+    ISC_STATUS_ARRAY status{};
+    if (tr_)
+        isc_commit_transaction(status, &tr_);
+    check(status, "commit");
+    tr_ = 0;
+    if (db_)
+        isc_detach_database(status, &db_);
+    check(status, "detach");
+    db_ = 0;
+}
+
+int Database::run_script(const std::string& path) {
+    // The embedded engine opens a database for one process at a time: let isql have it.
+    const bool attached = db_ != 0;
+    if (attached)
+        detach();
+    struct Reattach {
+        Database* db;
+        bool on;
+        ~Reattach() {
+            if (on)
+                db->attach();
+        }
+    } again{this, attached};
+    const std::string cmd = "isql-fb -q -bail -ch UTF8 -i " + quote_path(path) + " " +
+                            quote_path(path_) + " >" + quote_path(path_ + ".log") + " 2>&1";
+    const int rc = std::system(cmd.c_str());
+    if (rc != 0) {
+        std::FILE* f = std::fopen((path_ + ".log").c_str(), "r");
+        if (f) {
+            char buf[4096];
+            std::size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+                std::fwrite(buf, 1, n, stderr);
+            std::fclose(f);
+        }
+    }
+    return rc;
+}
+
+void Database::exec(const std::string& sql) {
+    ISC_STATUS_ARRAY status{};
+    if (sql == "COMMIT") {
+        isc_commit_retaining(status, &tr_);
+        check(status, "commit");
+        return;
+    }
+    isc_dsql_execute_immediate(status, &db_, &tr_, 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
+    check(status, sql);
+}
+
+std::string Database::error_of(const std::string& sql) {
+    try {
+        rows(sql);
+        return "";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+std::vector<Row> Database::rows(const std::string& sql) {
+    ISC_STATUS_ARRAY status{};
+    isc_stmt_handle stmt = 0;
+    isc_dsql_allocate_statement(status, &db_, &stmt);
+    check(status, "allocate");
+    struct Free {
+        isc_stmt_handle* s;
+        ~Free() {
+            ISC_STATUS_ARRAY st{};
+            isc_dsql_free_statement(st, s, DSQL_drop);
+        }
+    } release{&stmt};
+
+    std::vector<char> mem(XSQLDA_LENGTH(1));
+    auto* da = reinterpret_cast<XSQLDA*>(mem.data());
+    da->version = SQLDA_VERSION1;
+    da->sqln = 1;
+    isc_dsql_prepare(status, &tr_, &stmt, 0, sql.c_str(), SQL_DIALECT_V6, da);
+    check(status, sql);
+    if (da->sqld > da->sqln) {
+        const short n = da->sqld;
+        mem.assign(XSQLDA_LENGTH(n), 0);
+        da = reinterpret_cast<XSQLDA*>(mem.data());
+        da->version = SQLDA_VERSION1;
+        da->sqln = n;
+        isc_dsql_describe(status, &stmt, SQLDA_VERSION1, da);
+        check(status, "describe");
+    }
+    const int cols = da->sqld;
+    std::vector<std::vector<char>> data(static_cast<std::size_t>(cols));
+    std::vector<short> nulls(static_cast<std::size_t>(cols));
+    for (int i = 0; i < cols; ++i) {
+        XSQLVAR& v = da->sqlvar[i];
+        data[static_cast<std::size_t>(i)].assign(static_cast<std::size_t>(v.sqllen) + 2, 0);
+        v.sqldata = data[static_cast<std::size_t>(i)].data();
+        v.sqlind = &nulls[static_cast<std::size_t>(i)];
+        v.sqltype = static_cast<short>(v.sqltype | 1);
+    }
+    isc_dsql_execute(status, &tr_, &stmt, SQL_DIALECT_V6, nullptr);
+    check(status, sql);
+
+    std::vector<Row> out;
+    if (cols == 0)
+        return out;
+    while (true) {
+        const ISC_STATUS rc = isc_dsql_fetch(status, &stmt, SQL_DIALECT_V6, da);
+        if (rc == 100)
+            break;
+        check(status, sql);
+        Row row;
+        for (int i = 0; i < cols; ++i) {
+            const XSQLVAR& v = da->sqlvar[i];
+            if (*v.sqlind < 0) {
+                row.emplace_back(std::nullopt);
+                continue;
+            }
+            const char* p = v.sqldata;
+            switch (v.sqltype & ~1) {
+            case SQL_TEXT:
+                row.emplace_back(std::string(p, static_cast<std::size_t>(v.sqllen)));
+                break;
+            case SQL_VARYING: {
+                unsigned short len;
+                std::memcpy(&len, p, 2);
+                row.emplace_back(std::string(p + 2, len));
+                break;
+            }
+            case SQL_SHORT: {
+                short x;
+                std::memcpy(&x, p, sizeof x);
+                row.emplace_back(fmt_scaled(x, v.sqlscale));
+                break;
+            }
+            case SQL_LONG: {
+                ISC_LONG x;
+                std::memcpy(&x, p, sizeof x);
+                row.emplace_back(fmt_scaled(x, v.sqlscale));
+                break;
+            }
+            case SQL_INT64: {
+                ISC_INT64 x;
+                std::memcpy(&x, p, sizeof x);
+                row.emplace_back(fmt_scaled(x, v.sqlscale));
+                break;
+            }
+            case SQL_FLOAT: {
+                float x;
+                std::memcpy(&x, p, sizeof x);
+                char buf[64];
+                std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(x));
+                row.emplace_back(buf);
+                break;
+            }
+            case SQL_DOUBLE: {
+                double x;
+                std::memcpy(&x, p, sizeof x);
+                char buf[64];
+                std::snprintf(buf, sizeof buf, "%.17g", x);
+                row.emplace_back(buf);
+                break;
+            }
+            case SQL_TIMESTAMP: {
+                ISC_TIMESTAMP ts;
+                std::memcpy(&ts, p, sizeof ts);
+                row.emplace_back(fmt_date(ts.timestamp_date) + " " + fmt_time(ts.timestamp_time));
+                break;
+            }
+            case SQL_TYPE_DATE: {
+                ISC_DATE d;
+                std::memcpy(&d, p, sizeof d);
+                row.emplace_back(fmt_date(d));
+                break;
+            }
+            case SQL_TYPE_TIME: {
+                ISC_TIME t;
+                std::memcpy(&t, p, sizeof t);
+                row.emplace_back(fmt_time(t));
+                break;
+            }
+            case SQL_BLOB: {
+                ISC_QUAD id;
+                std::memcpy(&id, p, sizeof id);
+                isc_blob_handle blob = 0;
+                isc_open_blob2(status, &db_, &tr_, &blob, &id, 0, nullptr);
+                check(status, "open blob");
+                std::string text;
+                char buf[32768];
+                unsigned short got = 0;
+                while (true) {
+                    const ISC_STATUS r = isc_get_segment(status, &blob, &got, sizeof buf, buf);
+                    if (r != 0 && r != isc_segment)
+                        break;
+                    text.append(buf, got);
+                }
+                isc_close_blob(status, &blob);
+                row.emplace_back(std::move(text));
+                break;
+            }
+            default:
+                throw std::runtime_error("unhandled column type in " + sql);
+            }
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+Value Database::one(const std::string& sql) {
+    auto r = rows(sql);
+    if (r.empty() || r[0].empty())
+        throw std::runtime_error("no row from " + sql);
+    return r[0][0];
+}
+
+Value Database::eval(const std::string& expr) {
+    return one("SELECT " + expr + " FROM RDB$DATABASE");
+}
+
+} // namespace kavro::test

@@ -1,0 +1,54 @@
+// A database in the embedded engine with the library declared, and SQL run through the client API.
+#pragma once
+
+#include <ibase.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kavro::test {
+
+using Value = std::optional<std::string>; // nullopt is SQL NULL
+using Row = std::vector<Value>;
+
+class Database {
+  public:
+    // A fresh database file with the given default character set, by default with every
+    // function declared.
+    explicit Database(const std::string& charset = "UTF8", bool declare = true);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The shared UTF8 database of a test run.
+    static Database& utf8();
+
+    // Runs a statement; "COMMIT" commits and goes on in the same transaction handle.
+    void exec(const std::string& sql);
+    std::vector<Row> rows(const std::string& sql);
+    // The first column of the first row of a query.
+    Value one(const std::string& sql);
+    // one("SELECT <expr> FROM RDB$DATABASE")
+    Value eval(const std::string& expr);
+    // The engine's message for a statement that fails, or "" when it succeeds.
+    std::string error_of(const std::string& sql);
+    // Runs a script through isql as a user would; returns isql's exit status.
+    int run_script(const std::string& path);
+
+    const std::string& path() const { return path_; }
+
+  private:
+    void attach();
+    void detach();
+
+    std::string path_;
+    std::string charset_;
+    isc_db_handle db_ = 0;
+    isc_tr_handle tr_ = 0;
+};
+
+// Where the declaration scripts are.
+std::string sql_dir();
+
+} // namespace kavro::test

@@ -1,0 +1,37 @@
+#include "../declarations.hpp"
+#include "engine.hpp"
+
+#include <gtest/gtest.h>
+
+using kavro::test::Database;
+
+namespace {
+
+TEST(EngineFrame, VersionAnswers) {
+    EXPECT_EQ(Database::utf8().eval("version()"), "kavro 20090128a");
+}
+
+// Every name the scripts declare must be free in a database without kavro: not a reserved
+// word, and not a built-in function that a declaration would silently replace.
+TEST(EngineFrame, DeclaredNamesShadowNoBuiltIn) {
+    Database bare("UTF8", false);
+    int checked = 0;
+    for (const auto& d : kavro::test::all_declarations(kavro::test::sql_dir())) {
+        const std::string err = bare.error_of("SELECT " + d.sql_name + "() FROM RDB$DATABASE");
+        EXPECT_NE(err.find("Function unknown"), std::string::npos)
+            << d.sql_name << " collides with the engine: " << err;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(EngineFrame, DropScriptRemovesEverything) {
+    Database db;
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/kavro_drop.sql"), 0);
+    EXPECT_EQ(db.one("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$MODULE_NAME = 'kavro'"), "0");
+    // Declaring again after dropping works: the two scripts are inverses.
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/kavro.sql"), 0);
+    EXPECT_EQ(db.eval("version()"), "kavro 20090128a");
+}
+
+} // namespace

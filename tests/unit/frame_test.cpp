@@ -1,0 +1,125 @@
+#include "kavro/calendar.hpp"
+#include "kavro/frame.hpp"
+#include "support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace kavro::test;
+
+KAVRO_EXPORT char* version();
+
+namespace {
+
+TEST(Frame, VersionIsAFreshBufferEveryCall) {
+    auto a = own(version());
+    auto b = own(version());
+    ASSERT_TRUE(a && b);
+    EXPECT_STREQ(a.get(), "kavro 20090128a");
+    EXPECT_STREQ(b.get(), "kavro 20090128a");
+    EXPECT_NE(a.get(), b.get());
+}
+
+TEST(Frame, MsecInDay) {
+    EXPECT_EQ(msec_in_day, 864000000.0);
+}
+
+TEST(Frame, NullInAnyArgumentSkipsTheBody) {
+    const ISC_LONG one = 1;
+    int calls = 0;
+    auto body = [&](ISC_LONG a, ISC_LONG b) {
+        ++calls;
+        return a + b;
+    };
+    EXPECT_EQ(kavro::udf(&one, static_cast<const ISC_LONG*>(nullptr), body), nullptr);
+    EXPECT_EQ(kavro::udf(static_cast<const ISC_LONG*>(nullptr), &one, body), nullptr);
+    EXPECT_EQ(calls, 0);
+    auto r = own(kavro::udf(&one, &one, body));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, 2);
+}
+
+TEST(Frame, OptionalResultIsNullOrBoxed) {
+    const ISC_LONG n = 5;
+    auto half = [](ISC_LONG v) { return v % 2 ? std::nullopt : std::optional<double>(v / 2.0); };
+    EXPECT_EQ(kavro::udf(&n, half), nullptr);
+    const ISC_LONG m = 6;
+    auto r = own(kavro::udf(&m, half));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, 3.0);
+}
+
+TEST(Frame, TextResultsNeverExceedTheirBuffer) {
+    const char* in = "abcdefghij";
+    auto fixed = own(kavro::udf(in, [](std::string_view s) { return kavro::Text<4>(s); }));
+    EXPECT_STREQ(fixed.get(), "abc");
+    auto exact = own(kavro::udf(in, [](std::string_view s) { return std::string(s) + "!"; }));
+    EXPECT_STREQ(exact.get(), "abcdefghij!");
+    EXPECT_EQ(kavro::udf(static_cast<const char*>(nullptr),
+                         [](std::string_view s) { return std::string(s); }),
+              nullptr);
+}
+
+TEST(Frame, NullableArgumentsReachTheBody) {
+    const double x = 2.5;
+    auto pick = [](std::optional<double> a, std::optional<double> b) {
+        return a ? *a : b.value_or(-1);
+    };
+    auto r1 = own(kavro::udf_nullable(static_cast<const double*>(nullptr), &x, pick));
+    auto r2 = own(kavro::udf_nullable(static_cast<const double*>(nullptr),
+                                      static_cast<const double*>(nullptr), pick));
+    EXPECT_EQ(*r1, 2.5);
+    EXPECT_EQ(*r2, -1.0);
+    EXPECT_EQ(
+        kavro::udf_or(-7, static_cast<const ISC_LONG*>(nullptr), [](ISC_LONG v) { return v; }), -7);
+}
+
+TEST(Frame, NullBlobIsADescriptorWithoutHandle) {
+    blobcallback none{};
+    auto body = [](blobcallback*) { return 1; };
+    EXPECT_EQ(kavro::udf(&none, body), nullptr);
+    int handle = 0;
+    blobcallback some{};
+    some.blob_handle = &handle;
+    auto r = own(kavro::udf(&some, body));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, 1);
+}
+
+// The bridge goes through the engine's own encoder; the calendar core must agree with it day
+// for day, so that the closed-form arithmetic and the engine never disagree about a date.
+TEST(Frame, CalendarCoreAgreesWithTheEnginesEncoding) {
+    const std::int64_t base = kavro::cal::days_from_civil(1858, 11, 17); // the engine's day 0
+    for (ISC_DATE d = -678575; d <= 2973483; d += 97) {
+        const std::tm tm = kavro::decode_date(d);
+        const auto c = kavro::cal::civil_from_days(base + d);
+        ASSERT_EQ(tm.tm_year + 1900, c.year) << d;
+        ASSERT_EQ(tm.tm_mon + 1, c.month) << d;
+        ASSERT_EQ(tm.tm_mday, c.day) << d;
+        ASSERT_EQ(tm.tm_wday, kavro::cal::weekday_from_days(base + d)) << d;
+        ASSERT_EQ(kavro::encode_date(tm), d);
+    }
+}
+
+TEST(Frame, GenIbDateAnswersNullOutsideTheEnginesYears) {
+    std::tm tm{};
+    tm.tm_year = 9999 - 1900;
+    tm.tm_mon = 11;
+    tm.tm_mday = 31;
+    EXPECT_EQ(text(gen_ib_date(&tm)), "9999-12-31 00:00:00");
+    tm.tm_mday = 32;
+    EXPECT_EQ(gen_ib_date(&tm), nullptr);
+    tm.tm_year = 1 - 1900;
+    tm.tm_mon = 0;
+    tm.tm_mday = 0;
+    EXPECT_EQ(gen_ib_date(&tm), nullptr);
+    // A day past the month's end counts on into the next month.
+    tm.tm_year = 2004 - 1900;
+    tm.tm_mon = 3;
+    tm.tm_mday = 31;
+    EXPECT_EQ(text(gen_ib_date(&tm)), "2004-05-01 00:00:00");
+    EXPECT_EQ(gen_ib_date(nullptr), nullptr);
+}
+
+} // namespace
