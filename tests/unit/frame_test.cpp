@@ -123,3 +123,18 @@ TEST(Frame, GenIbDateAnswersNullOutsideTheEnginesYears) {
 }
 
 } // namespace
+
+namespace {
+
+// Every double step is rounded to double, on 32-bit x86 as on x86-64: the rounding functions
+// give the same bits on both only if the build keeps doubles out of the 80-bit x87 registers.
+TEST(Frame, DoubleStepsRoundToDouble)
+{
+    volatile double big = 1e16;
+    const double sum = big + 1.0 + 1.0; // 1e16 + 1 rounds back to 1e16 in double
+    EXPECT_EQ(sum, 1e16);
+    volatile long double wide = 1e16L;
+    EXPECT_EQ(wide + 1.0L + 1.0L, 1e16L + 2.0L); // long double keeps the 64-bit mantissa
+}
+
+} // namespace
