@@ -86,9 +86,10 @@ std::optional<ISC_TIME> time_of_hours(double x, bool minute_only) {
     if (!(x >= 0 && x < 24))
         return std::nullopt;
     int h = static_cast<int>(x);
-    const long double f = (static_cast<long double>(x) - h) * 60;
+    const double f = num::to_double((static_cast<long double>(x) - h) * 60);
     int m = static_cast<int>(f);
-    const int s = static_cast<int>(intern_zahlrunden(num::to_double((f - m) * 60), 0));
+    const int s = static_cast<int>(
+        intern_zahlrunden(num::to_double((static_cast<long double>(f) - m) * 60), 0));
     if (minute_only ? s >= 30 : s == 60)
         ++m;
     if (m == 60) {
