@@ -29,14 +29,15 @@ int places_of(int n) {
     return std::max(n, 0);
 }
 
-// Steps of n scalings by 10, each product kept in extended precision; stops early at whole_from.
+// m scaled by 10, n times, each product kept in extended precision; stops early at whole_from.
 long double scale_extended(long double m, int n) {
     for (int i = 0; i < n && m < whole_from; ++i)
         m = m * 10.0L;
     return m;
 }
 
-// The same with every product rounded to double.
+// The same with every product rounded to double. v × 10 is exact in 64 bits, so this is the
+// correctly rounded double product.
 double scale_double(double v, int n) {
     for (int i = 0; i < n && v < whole_from; ++i)
         v = to_double(static_cast<long double>(v) * 10.0L);
@@ -49,6 +50,8 @@ long double unscale_extended(long double r, int n) {
     return r;
 }
 
+// Each quotient rounded to double. A quotient by 10 is never within an extended ulp of a double
+// midpoint (its binary digits repeat with period 4), so this too is the correctly rounded double.
 double unscale_double(double r, int n) {
     for (int i = 0; i < n; ++i)
         r = to_double(static_cast<long double>(r) / 10.0L);

@@ -1,4 +1,4 @@
-// Expected values come from the spec's examples and from an exact emulation of each algorithm
+// Expected values come from hand calculation and from an exact emulation of each algorithm
 // (rational arithmetic with explicit rounding to 64-bit and 53-bit significands).
 #include "numbers/rounding.hpp"
 #include "support.hpp"
@@ -282,11 +282,11 @@ TEST(NumberText, FixedPointAndMoneyTextsAreTheFormattedOutput) {
     const struct {
         double x;
         const char *dollar, *euro;
-    } spec[] = {{1234.5, "$1234.50", "1234.50 EUR"},
-                {-3, "$-3.00", "-3.00 EUR"},
-                {2.5, "$2.50", "2.50 EUR"},
-                {0.125, "$0.12", "0.12 EUR"}};
-    for (const auto& c : spec) {
+    } examples[] = {{1234.5, "$1234.50", "1234.50 EUR"},
+                    {-3, "$-3.00", "-3.00 EUR"},
+                    {2.5, "$2.50", "2.50 EUR"},
+                    {0.125, "$0.12", "0.12 EUR"}};
+    for (const auto& c : examples) {
         EXPECT_EQ(text_of(dollarval(&c.x)), c.dollar);
         EXPECT_EQ(text_of(euroval(&c.x)), c.euro);
     }
