@@ -146,7 +146,7 @@ std::optional<std::string> with_separators(std::string_view work, std::string_vi
     for (std::size_t i = 0; i < work.size(); ++i) {
         if (!group.empty() && i > first && i < end && (end - i) % 3 == 0)
             out += group;
-        if (work[i] == '.' || work[i] == ',')
+        if (work[i] == '.')
             out += point;
         else
             out += work[i];
