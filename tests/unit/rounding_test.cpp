@@ -1,4 +1,4 @@
-// Expected values come from the spec's examples and from an exact emulation of each algorithm
+// Expected values come from hand calculation and from an exact emulation of each algorithm
 // (rational arithmetic with explicit rounding to 64-bit and 53-bit significands).
 #include "numbers/rounding.hpp"
 #include "support.hpp"
@@ -7,7 +7,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
 
 using namespace kavro::test;
 
@@ -19,6 +21,10 @@ KAVRO_EXPORT ISC_LONG* f_round(const double*);
 KAVRO_EXPORT ISC_LONG* f_truncate(const double*);
 KAVRO_EXPORT double* doubleabs(const double*);
 KAVRO_EXPORT double* prozente(const double*, const double*);
+KAVRO_EXPORT char* dollarval(const double*);
+KAVRO_EXPORT char* euroval(const double*);
+KAVRO_EXPORT char* fixedpoint(const double*, const ISC_LONG*);
+KAVRO_EXPORT char* fixedpointlang(const double*, const ISC_LONG*, const char*, const char*);
 
 namespace {
 
@@ -228,6 +234,174 @@ TEST(Rounding, NullArgumentGivesNull) {
     EXPECT_EQ(doubleabs(nullptr), nullptr);
     EXPECT_EQ(prozente(nullptr, &x), nullptr);
     EXPECT_EQ(prozente(&x, nullptr), nullptr);
+}
+
+// The text of a returned buffer (freed here), or nullopt for SQL NULL.
+std::optional<std::string> text_of(char* result) {
+    auto owned = own(result);
+    if (!owned)
+        return std::nullopt;
+    return std::string(owned.get());
+}
+
+std::string printf_fixed(const char* format, double x, int n) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, format, n, x);
+    return buf;
+}
+
+// The C library's "%.*f" is the definition; it serves as the oracle here.
+TEST(NumberText, FixedPointAndMoneyTextsAreTheFormattedOutput) {
+    const double values[] = {0,
+                             -0.0,
+                             0.125,
+                             0.375,
+                             2.675,
+                             1234.5,
+                             -3,
+                             1e-7,
+                             -1e-7,
+                             1e15,
+                             0.1,
+                             1.0 / 3,
+                             123456789.987654321,
+                             -2.5e-3,
+                             5e-324,
+                             inf,
+                             -inf,
+                             nan,
+                             -nan};
+    for (const double x : values) {
+        for (const ISC_LONG n : {0, 1, 2, 6, 17, 40, -1, -100}) {
+            const std::string oracle = printf_fixed("%.*f", x, n);
+            EXPECT_EQ(text_of(fixedpoint(&x, &n)), oracle) << x << ", " << n;
+        }
+        EXPECT_EQ(text_of(dollarval(&x)), printf_fixed("$%.*f", x, 2)) << x;
+        EXPECT_EQ(text_of(euroval(&x)), printf_fixed("%.*f EUR", x, 2)) << x;
+    }
+    const struct {
+        double x;
+        const char *dollar, *euro;
+    } examples[] = {{1234.5, "$1234.50", "1234.50 EUR"},
+                    {-3, "$-3.00", "-3.00 EUR"},
+                    {2.5, "$2.50", "2.50 EUR"},
+                    {0.125, "$0.12", "0.12 EUR"}};
+    for (const auto& c : examples) {
+        EXPECT_EQ(text_of(dollarval(&c.x)), c.dollar);
+        EXPECT_EQ(text_of(euroval(&c.x)), c.euro);
+    }
+    const double eighth = 0.125;
+    const ISC_LONG two = 2;
+    EXPECT_EQ(text_of(fixedpoint(&eighth, &two)), "0.12"); // tie to even
+}
+
+// The texts never outgrow their buffers: a value that does not fit is SQL NULL, never cut.
+TEST(NumberText, TextsThatDoNotFitAreNull) {
+    const struct {
+        double x;
+        bool dollar_fits, euro_fits;
+    } money[] = {
+        {1e26, true, true},   // 27 digits: "$" + 30 = 31, 30 + 4 = 34
+        {-1e26, true, false}, // euro: 35 characters
+        {1e27, true, false},  // euro: 35 characters
+        {1e29, true, false},  // dollar: 33 characters
+        {-1e29, true, false}, // dollar: 34 characters
+        {1e30, false, false}, // dollar: 35 characters
+        {-1e300, false, false}, {1.7976931348623157e308, false, false},
+    };
+    for (const auto& c : money) {
+        const auto dollar = text_of(dollarval(&c.x));
+        const auto euro = text_of(euroval(&c.x));
+        EXPECT_EQ(dollar.has_value(), c.dollar_fits) << c.x;
+        EXPECT_EQ(euro.has_value(), c.euro_fits) << c.x;
+        if (dollar) {
+            EXPECT_EQ(*dollar, printf_fixed("$%.*f", c.x, 2));
+        }
+        if (euro) {
+            EXPECT_EQ(*euro, printf_fixed("%.*f EUR", c.x, 2));
+        }
+    }
+
+    const struct {
+        double x;
+        ISC_LONG n;
+        std::size_t length; // 0: does not fit, SQL NULL
+    } fixed[] = {
+        {1, 254, 256}, {-1, 253, 256}, {1, 255, 0},    {-1, 254, 0},    {2e255, 0, 256},
+        {2e256, 0, 0}, {1e300, 2, 0},  {-1e308, 0, 0}, {1, INT_MAX, 0}, {1, INT_MIN, 8},
+    };
+    for (const auto& c : fixed) {
+        const auto got = text_of(fixedpoint(&c.x, &c.n));
+        if (c.length == 0) {
+            EXPECT_EQ(got, std::nullopt) << c.x << ", " << c.n;
+        } else {
+            ASSERT_TRUE(got.has_value()) << c.x << ", " << c.n;
+            EXPECT_EQ(got->size(), c.length) << c.x << ", " << c.n;
+            EXPECT_EQ(*got, printf_fixed("%.*f", c.x, c.n));
+        }
+    }
+}
+
+std::optional<std::string> lang(double x, ISC_LONG n, const char* point, const char* group) {
+    return text_of(fixedpointlang(&x, &n, point, group));
+}
+
+TEST(NumberText, FixedPointLangRoundsFirstThenGroups) {
+    const struct {
+        double x;
+        ISC_LONG n;
+        const char *point, *group, *expected;
+    } cases[] = {
+        {0.125, 2, ".", "", "0.13"}, // away from zero, where fixedpoint gives 0.12
+        {1234567.891, 2, ",", ".", "1.234.567,89"},
+        {-123456, 0, ",", ".", "-123.456"},
+        {-123, 0, ",", ".", "-123"},
+        {999.5, 0, ",", ".", "1.000"},
+        {-999.5, 0, ",", ".", "-1.000"},
+        {12345.678, 1, ".", "'", "12'345.7"},
+        {100000, 2, ",", " ", "100 000,00"},
+        {1234567.5, 0, ",", ".", "1.234.568"},
+        {3.14159, 2, "", "", "314"}, // an empty separator drops the point
+        {3.14159, 3, " dec ", "", "3 dec 142"},
+        {1234.5, 2, ",", "<sep>", "1<sep>234,50"},
+        {2.5, -4, ",", ".", "3"}, // negative places count as 0
+        {-0.001, 2, ",", ".", "-0,00"},
+        {inf, 2, ",", ".", "inf"},
+        {-inf, 0, ",", ".", "-inf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lang(c.x, c.n, c.point, c.group), c.expected)
+            << c.x << ", " << c.n << ", '" << c.point << "', '" << c.group << "'";
+}
+
+TEST(NumberText, FixedPointLangNeverOutgrowsItsBuffers) {
+    const std::string group(100, '#');
+    // 7 digits and two groups: 7 + 200 characters.
+    EXPECT_EQ(lang(1234567, 0, ",", group.c_str()), "1" + group + "234" + group + "567");
+    // 10 digits and three groups: 310 characters.
+    EXPECT_EQ(lang(1234567890, 0, ",", group.c_str()), std::nullopt);
+    const std::string point(255, 'p');
+    EXPECT_EQ(lang(0.5, 0, point.c_str(), ""), "1");
+    EXPECT_EQ(lang(1.5, 1, std::string(254, 'p').c_str(), ""), "1" + std::string(254, 'p') + "5");
+    EXPECT_EQ(lang(1.5, 1, point.c_str(), ""), std::nullopt);
+    // The work text holds 127 characters.
+    EXPECT_EQ(lang(1, 125, ".", "")->size(), 127u);
+    EXPECT_EQ(lang(1, 126, ".", ""), std::nullopt);
+    EXPECT_EQ(lang(1e200, 0, ".", ""), std::nullopt);
+    EXPECT_EQ(lang(1, INT_MAX, ".", ""), std::nullopt);
+}
+
+TEST(NumberText, NullArgumentGivesNull) {
+    const double x = 1.5;
+    const ISC_LONG n = 2;
+    EXPECT_EQ(dollarval(nullptr), nullptr);
+    EXPECT_EQ(euroval(nullptr), nullptr);
+    EXPECT_EQ(fixedpoint(nullptr, &n), nullptr);
+    EXPECT_EQ(fixedpoint(&x, nullptr), nullptr);
+    EXPECT_EQ(fixedpointlang(nullptr, &n, ",", "."), nullptr);
+    EXPECT_EQ(fixedpointlang(&x, nullptr, ",", "."), nullptr);
+    EXPECT_EQ(fixedpointlang(&x, &n, nullptr, "."), nullptr);
+    EXPECT_EQ(fixedpointlang(&x, &n, ",", nullptr), nullptr);
 }
 
 } // namespace
