@@ -1,5 +1,7 @@
 #include "engine.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -346,6 +348,16 @@ Value Database::one(const std::string& sql) {
     if (r.empty() || r[0].empty())
         throw std::runtime_error("no row from " + sql);
     return r[0][0];
+}
+
+void check_all(std::initializer_list<Case> cases, Database& db) {
+    for (const auto& c : cases) {
+        const auto got = db.eval(c.expr);
+        if (c.expected)
+            EXPECT_EQ(got, c.expected) << c.expr;
+        else
+            EXPECT_EQ(got, std::nullopt) << c.expr;
+    }
 }
 
 Value Database::eval(const std::string& expr) {

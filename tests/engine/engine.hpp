@@ -3,6 +3,7 @@
 
 #include <ibase.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,14 @@ class Database {
     isc_db_handle db_ = 0;
     isc_tr_handle tr_ = 0;
 };
+
+// One expression and the text it must give through the engine (nullptr: SQL NULL).
+struct Case {
+    std::string expr;
+    const char* expected;
+};
+// Evaluates each expression (SELECT expr FROM RDB$DATABASE) and checks its result.
+void check_all(std::initializer_list<Case> cases, Database& db = Database::utf8());
 
 // Where the declaration scripts are.
 std::string sql_dir();
