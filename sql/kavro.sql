@@ -20,6 +20,62 @@
 
 SET AUTODDL OFF;
 
+-- ==== conditional.sql
+
+-- Conditional and NULL-substitution functions.
+--
+-- The ...nvl functions take SQL NULL as an input: every argument is declared NULL and they never
+-- answer NULL. The selector of the ...nvl2 variants is only tested for NULL, never read; it is
+-- declared as a text of raw bytes so that a value of any type that converts to text (numbers,
+-- dates, texts in any character set) can be passed.
+--
+-- dnvl and dnvl2 copy eight bytes unchanged and serve TIMESTAMP and DOUBLE PRECISION alike; they
+-- are declared here for TIMESTAMP. For DOUBLE PRECISION, declare the same entry points under a
+-- name of your own:
+--
+--   DECLARE EXTERNAL FUNCTION dnvl_double
+--       DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
+--       RETURNS DOUBLE PRECISION FREE_IT
+--       ENTRY_POINT 'dnvl' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION aif
+    CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(255) CHARACTER SET WIN1252 NULL,
+    CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL,
+    CSTRING(32767) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'aif' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION snvl
+    CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'snvl' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION snvl2
+    CSTRING(32767) CHARACTER SET OCTETS NULL,
+    CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'snvl2' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION invl
+    INTEGER NULL, INTEGER NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'invl' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION invl2
+    CSTRING(32767) CHARACTER SET OCTETS NULL, INTEGER NULL, INTEGER NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'invl2' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION dnvl
+    TIMESTAMP NULL, TIMESTAMP NULL
+    RETURNS TIMESTAMP FREE_IT
+    ENTRY_POINT 'dnvl' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION dnvl2
+    CSTRING(32767) CHARACTER SET OCTETS NULL, TIMESTAMP NULL, TIMESTAMP NULL
+    RETURNS TIMESTAMP FREE_IT
+    ENTRY_POINT 'dnvl2' MODULE_NAME 'kavro';
+
 -- ==== date_arithmetic.sql
 
 -- Date arithmetic: timestamps moved by years, months, weeks, days, hours, minutes and seconds.
