@@ -134,6 +134,21 @@ DECLARE EXTERNAL FUNCTION version
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'version' MODULE_NAME 'kavro';
 
+-- ==== number_format.sql
+
+-- Numbers formatted by a printf-style format text: literal text with at most one conversion
+-- (flags "+- #0", width, precision, one of diouxX, and for floattostr also eEfFgGaA).
+
+DECLARE EXTERNAL FUNCTION floattostr
+    DOUBLE PRECISION NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(63) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'floattostr' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION inttostr
+    INTEGER NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(31) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'inttostr' MODULE_NAME 'kavro';
+
 -- ==== words.sql
 
 -- Words, lists and quoted text.
