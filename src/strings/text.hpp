@@ -9,8 +9,10 @@
 
 namespace kavro::str {
 
-// The longest text the engine hands to or takes from a CSTRING.
+// The longest text the engine hands to or takes from a CSTRING, and the longest result worth
+// building: one byte more (see bounded).
 inline constexpr std::size_t text_limit = 32767;
+inline constexpr std::size_t result_limit = text_limit + 1;
 
 // A result length asked for by a width or count, bounded one byte beyond the engine's longest
 // text. Such a result cannot reach a caller whole anyway; one byte over still makes the engine
@@ -19,7 +21,7 @@ inline constexpr std::size_t text_limit = 32767;
 constexpr std::size_t bounded(std::int64_t n) {
     if (n <= 0)
         return 0;
-    return static_cast<std::size_t>(std::min<std::int64_t>(n, text_limit + 1));
+    return static_cast<std::size_t>(std::min<std::int64_t>(n, result_limit));
 }
 
 // The bytes of a text as a set, so that testing a byte costs the same whatever its length.
