@@ -5,37 +5,18 @@
 // Each function has its own idea of a separator (white space, the blank alone, a caller's
 // delimiter set); they are kept apart on purpose, since stored results depend on them.
 #include "strings/words.hpp"
+#include "strings/search.hpp"
+#include "strings/text.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <functional>
 
 namespace kavro::str {
 namespace {
 
-// White space as the C locale has it: tab, line feed, vertical tab, form feed, carriage return
-// and blank. No byte above 127 counts.
-bool is_space(unsigned char c) {
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
 bool is_ascii_alnum(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
-
-// Membership in a caller's delimiter set, looked up in constant time.
-class Delimiters {
-  public:
-    explicit Delimiters(std::string_view set) {
-        for (const char c : set)
-            in_[static_cast<unsigned char>(c)] = true;
-    }
-    bool operator()(char c) const { return in_[static_cast<unsigned char>(c)]; }
-
-  private:
-    std::array<bool, 256> in_{};
-};
 
 } // namespace
 
@@ -43,7 +24,7 @@ ISC_LONG word_count(std::string_view text) {
     ISC_LONG words = 0;
     bool after_space = true;
     for (const char c : text) {
-        const bool space = is_space(static_cast<unsigned char>(c));
+        const bool space = is_space(c);
         if (!space && after_space)
             ++words;
         after_space = space;
@@ -52,11 +33,11 @@ ISC_LONG word_count(std::string_view text) {
 }
 
 ISC_LONG delimited_count(std::string_view text, std::string_view delimiters, bool fields) {
-    const Delimiters is_delimiter(delimiters);
+    const ByteSet delimiter(delimiters);
     ISC_LONG words = 0, field_count = 1;
     bool after_delimiter = true;
     for (const char c : text) {
-        const bool d = is_delimiter(c);
+        const bool d = delimiter.contains(c);
         if (d)
             ++field_count;
         else if (after_delimiter)
@@ -68,7 +49,7 @@ ISC_LONG delimited_count(std::string_view text, std::string_view delimiters, boo
 
 std::string_view delimited_item(std::string_view text, ISC_LONG n, std::string_view delimiters,
                                 bool fields) {
-    const Delimiters is_delimiter(delimiters);
+    const ByteSet delimiter(delimiters);
     if (n <= 0)
         return {};
     std::size_t i = 0;
@@ -76,26 +57,26 @@ std::string_view delimited_item(std::string_view text, ISC_LONG n, std::string_v
     if (fields) {
         // Field k + 1 begins directly behind the k-th delimiter.
         for (; k < n && i < text.size(); ++i)
-            if (is_delimiter(text[i]))
+            if (delimiter.contains(text[i]))
                 ++k;
         if (k < n)
             return {};
     } else {
         // Word k is the k-th run of characters that are not delimiters.
         for (;;) {
-            while (i < text.size() && is_delimiter(text[i]))
+            while (i < text.size() && delimiter.contains(text[i]))
                 ++i;
             if (i == text.size())
                 return {};
             if (k == n)
                 break;
-            while (i < text.size() && !is_delimiter(text[i]))
+            while (i < text.size() && !delimiter.contains(text[i]))
                 ++i;
             ++k;
         }
     }
     std::size_t end = i;
-    while (end < text.size() && !is_delimiter(text[end]))
+    while (end < text.size() && !delimiter.contains(text[end]))
         ++end;
     return text.substr(i, end - i);
 }
@@ -145,7 +126,7 @@ ISC_LONG word_index(std::string_view text, ISC_LONG start) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (is_ascii_alnum(c))
             return static_cast<ISC_LONG>(i);
-        if (c == '\'' && i > from && !is_space(static_cast<unsigned char>(text[i - 1])))
+        if (c == '\'' && i > from && !is_space(text[i - 1]))
             return static_cast<ISC_LONG>(i);
     }
     return -1;
@@ -153,12 +134,10 @@ ISC_LONG word_index(std::string_view text, ISC_LONG start) {
 
 std::optional<std::string_view> list_item(std::string_view list, std::string_view name) {
     const std::string key = "\"" + std::string(name) + "=";
-    // Boyer-Moore keeps the search linear in the list's length.
-    const auto hit =
-        std::search(list.begin(), list.end(), std::boyer_moore_searcher(key.begin(), key.end()));
-    if (hit == list.end())
+    const std::size_t hit = Searcher(key, false).find(list);
+    if (hit == Searcher::npos)
         return std::nullopt;
-    const auto from = static_cast<std::size_t>(hit - list.begin()) + 1;
+    const std::size_t from = hit + 1; // behind the opening quotation mark
     const std::size_t end = std::min(list.find('"', from), list.size());
     return list.substr(from, end - from);
 }
@@ -168,7 +147,7 @@ std::string_view email_domain(std::string_view address) {
     if (at == std::string_view::npos)
         return {};
     std::string_view domain = address.substr(at + 1);
-    while (!domain.empty() && is_space(static_cast<unsigned char>(domain.back())))
+    while (!domain.empty() && is_space(domain.back()))
         domain.remove_suffix(1);
     return domain;
 }

@@ -1,4 +1,4 @@
-#include "support.hpp"
+#include "text_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +15,6 @@ KAVRO_EXPORT void* dnvl(const void*, const void*);
 KAVRO_EXPORT void* dnvl2(const void*, const void*, const void*);
 
 namespace {
-
-std::optional<std::string> str(char* p) {
-    auto owned = own(p);
-    if (!owned)
-        return std::nullopt;
-    return std::string(owned.get());
-}
-
-std::optional<ISC_LONG> num(ISC_LONG* p) {
-    auto owned = own(p);
-    if (!owned)
-        return std::nullopt;
-    return *owned;
-}
 
 // "then" when the comparison holds, "else" otherwise.
 std::string pick(const char* left, const char* op, const char* right) {

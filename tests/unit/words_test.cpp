@@ -1,5 +1,5 @@
 #include "strings/words.hpp"
-#include "support.hpp"
+#include "text_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +19,6 @@ KAVRO_EXPORT char* stringlistitem(const char*, const char*);
 KAVRO_EXPORT char* domainfromemail(const char*);
 
 namespace {
-
-std::optional<std::string> str(char* p) {
-    auto owned = own(p);
-    if (!owned)
-        return std::nullopt;
-    return std::string(owned.get());
-}
-
-std::optional<ISC_LONG> num(ISC_LONG* p) {
-    auto owned = own(p);
-    if (!owned)
-        return std::nullopt;
-    return *owned;
-}
 
 TEST(WordCount, RunsOfWhiteSpaceSeparate) {
     const struct {
