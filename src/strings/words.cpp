@@ -47,11 +47,12 @@ ISC_LONG delimited_count(std::string_view text, std::string_view delimiters, boo
     return fields ? field_count : words;
 }
 
+// An empty result is still a view into the text, never a view without data.
 std::string_view delimited_item(std::string_view text, ISC_LONG n, std::string_view delimiters,
                                 bool fields) {
     const ByteSet delimiter(delimiters);
     if (n <= 0)
-        return {};
+        return text.substr(0, 0);
     std::size_t i = 0;
     ISC_LONG k = 1;
     if (fields) {
@@ -60,14 +61,14 @@ std::string_view delimited_item(std::string_view text, ISC_LONG n, std::string_v
             if (delimiter.contains(text[i]))
                 ++k;
         if (k < n)
-            return {};
+            return text.substr(0, 0);
     } else {
         // Word k is the k-th run of characters that are not delimiters.
         for (;;) {
             while (i < text.size() && delimiter.contains(text[i]))
                 ++i;
             if (i == text.size())
-                return {};
+                return text.substr(0, 0);
             if (k == n)
                 break;
             while (i < text.size() && !delimiter.contains(text[i]))

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <limits>
 #include <random>
-#include <regex>
 
 using namespace kavro::test;
 
@@ -134,11 +133,66 @@ TEST(FloatToStr, HostileFormatsGiveTheEmptyText) {
         EXPECT_EQ(fmt(2.0, f), "") << f;
 }
 
-// Random formats over the characters that matter, checked against the grammar written as a
-// regular expression: whatever the grammar refuses must come back as the empty text.
+// The grammar as a finite automaton, written apart from the library's parser: literal text,
+// "%%" anywhere, and at most one conversion of flags, width, precision and conversion character.
+bool in_grammar(std::string_view f) {
+    auto is = [](char c, std::string_view set) { return set.find(c) != std::string_view::npos; };
+    const std::string_view digits = "0123456789", conversions = "diouxXeEfFgGaA";
+    enum { text, percent, flags, width, precision, text_after, percent_after } state = text;
+    for (const char c : f) {
+        switch (state) {
+        case text:
+            state = c == '%' ? percent : text;
+            break;
+        case percent:
+            if (c == '%')
+                state = text;
+            else if (is(c, "+- #0"))
+                state = flags;
+            else if (is(c, digits))
+                state = width;
+            else if (c == '.')
+                state = precision;
+            else if (is(c, conversions))
+                state = text_after;
+            else
+                return false;
+            break;
+        case flags:
+        case width:
+            if (state == flags && is(c, "+- #0"))
+                state = flags;
+            else if (is(c, digits))
+                state = width;
+            else if (c == '.')
+                state = precision;
+            else if (is(c, conversions))
+                state = text_after;
+            else
+                return false;
+            break;
+        case precision:
+            if (is(c, conversions))
+                state = text_after;
+            else if (!is(c, digits))
+                return false;
+            break;
+        case text_after:
+            state = c == '%' ? percent_after : text_after;
+            break;
+        case percent_after:
+            if (c != '%')
+                return false; // a second conversion
+            state = text_after;
+            break;
+        }
+    }
+    return state == text || state == text_after;
+}
+
+// Random formats over the characters that matter: whatever the grammar refuses must come back
+// as the empty text.
 TEST(FloatToStr, AcceptsExactlyTheGrammar) {
-    const std::regex grammar(
-        R"(^([^%]|%%)*(%[-+ #0]*[0-9]*(\.[0-9]*)?[diouxXeEfFgGaA]([^%]|%%)*)?$)");
     const std::string alphabet = "%%%%dfxsnl*.09-+ #$hLa";
     std::mt19937 gen(20090128);
     std::uniform_int_distribution<std::size_t> len(0, 8), pick(0, alphabet.size() - 1);
@@ -151,7 +205,7 @@ TEST(FloatToStr, AcceptsExactlyTheGrammar) {
         const auto got = fmt(12.5, f.c_str());
         ASSERT_TRUE(got) << f;
         ASSERT_LE(got->size(), 63u) << f;
-        if (std::regex_match(f, grammar)) {
+        if (in_grammar(f)) {
             ++accepted;
             EXPECT_TRUE(f.empty() || !got->empty()) << f;
         } else {
