@@ -66,8 +66,6 @@ bool holds(Op op, const T& a, const T& b) {
     return false;
 }
 
-} // namespace
-
 bool condition(std::string_view left, std::string_view op, std::string_view right) {
     if (!op.empty() && op.front() == 'n')
         return holds(op_of(op.substr(1)), narrow(to_double(left)), narrow(to_double(right)));
@@ -75,6 +73,7 @@ bool condition(std::string_view left, std::string_view op, std::string_view righ
     return holds(op_of(op), left.compare(right), 0);
 }
 
+} // namespace
 } // namespace kavro::cond
 
 using namespace kavro;

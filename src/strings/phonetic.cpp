@@ -17,12 +17,15 @@ namespace {
 constexpr std::string_view GueltigeZeichen2 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC4\xD6\xDC"; // + ÄÖÜ
 constexpr std::string_view GueltigeZeichen1 = "ABCDLMNORSUVWXY\xD6";                    // + Ö
 
-// Pairs read two characters at a time; a blank stands for a removed letter.
+// Pairs read two characters at a time; a blank stands for a removed letter. SC SZ CZ TZ TS DS
+// become C, KS X, QU KV, PF and PH V, UE Y, AE E, OE Ö, EI and EY AY, EU OY, AU A@ and OU @.
 constexpr std::string_view TabGruppenVon = "SCSZCZTZTSDSKSQUPFPHUEAEOEEIEYEUAUOU";
 constexpr std::string_view TabGruppenNach = "C C C C C C X KVV V Y E \xD6 AYAYOYA@@ ";
 static_assert(TabGruppenVon.size() == 36 && TabGruppenNach.size() == 36);
 
-// Position by position: Z K G Q Ä Ü I J ß F W P T @ Á À È É Ú Ù Ò Ó Í Ì.
+// Position by position: Z K G Q Ä Ü I J ß F W P T @ Á À È É Ú Ù Ò Ó Í Ì. The first filter removes
+// ß and the accented capitals before this table applies, so their entries never act; the filter
+// stays as it is, since admitting them now would change codes already stored.
 constexpr std::string_view TabErsVon = "ZKGQ\xC4\xDCIJ\xDF"
                                        "FWPT@\xC1\xC0\xC8\xC9\xDA\xD9\xD2\xD3\xCD\xCC";
 constexpr std::string_view TabErsNach = "CCCCEYYYSVVBDUAAEEUUOOYY";
