@@ -20,6 +20,41 @@
 
 SET AUTODDL OFF;
 
+-- ==== constants.sql
+
+-- Constants and angles. The constants return their value directly (BY VALUE, nothing to free);
+-- pi is declared as KV_PI because PI is a built-in function of the engine.
+
+DECLARE EXTERNAL FUNCTION KV_PI
+    RETURNS DOUBLE PRECISION BY VALUE
+    ENTRY_POINT 'pi' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION euler
+    RETURNS DOUBLE PRECISION BY VALUE
+    ENTRY_POINT 'euler' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION c
+    RETURNS INTEGER BY VALUE
+    ENTRY_POINT 'c' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION g
+    RETURNS DOUBLE PRECISION BY VALUE
+    ENTRY_POINT 'g' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION k
+    RETURNS DOUBLE PRECISION BY VALUE
+    ENTRY_POINT 'k' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION degtorad
+    DOUBLE PRECISION NULL
+    RETURNS DOUBLE PRECISION FREE_IT
+    ENTRY_POINT 'degtorad' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION radtodeg
+    DOUBLE PRECISION NULL
+    RETURNS DOUBLE PRECISION FREE_IT
+    ENTRY_POINT 'radtodeg' MODULE_NAME 'kavro';
+
 -- ==== date_arithmetic.sql
 
 -- Date arithmetic: timestamps moved by years, months, weeks, days, hours, minutes and seconds.
