@@ -20,6 +20,52 @@
 
 SET AUTODDL OFF;
 
+-- ==== bases.sql
+
+-- Number bases and Roman numerals: integers as digit strings over an alphabet, in base 33, in
+-- hexadecimal and in Roman numerals, and back. Each character is one Windows-1252 byte, so an
+-- alphabet may hold letters such as 'ä'.
+
+DECLARE EXTERNAL FUNCTION convertfrombase
+    CSTRING(256) CHARACTER SET WIN1252 NULL, INTEGER NULL, CSTRING(256) CHARACTER SET WIN1252 NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'convertfrombase' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION converttobase
+    INTEGER NULL, INTEGER NULL, CSTRING(256) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'converttobase' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION convertfrom33
+    CSTRING(256) CHARACTER SET WIN1252 NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'convertfrom33' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION convertto33
+    INTEGER NULL
+    RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'convertto33' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION inttohex
+    INTEGER NULL, INTEGER NULL
+    RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'inttohex' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION hextoint
+    CSTRING(256) CHARACTER SET WIN1252 NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'hextoint' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION roman2arabic
+    CSTRING(256) CHARACTER SET WIN1252 NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'roman2arabic' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION arabic2roman
+    INTEGER NULL
+    RETURNS CSTRING(249) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'arabic2roman' MODULE_NAME 'kavro';
+
 -- ==== constants.sql
 
 -- Constants and angles. The constants return their value directly (BY VALUE, nothing to free);
