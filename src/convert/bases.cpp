@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,19 +115,10 @@ struct RomanDigit {
 };
 
 // Ascending; written from the largest down, thousands as repeated M.
-constexpr std::array<RomanDigit, 13> RomanTab = {{{1, "I"},
-                                                  {4, "IV"},
-                                                  {5, "V"},
-                                                  {9, "IX"},
-                                                  {10, "X"},
-                                                  {40, "XL"},
-                                                  {50, "L"},
-                                                  {90, "XC"},
-                                                  {100, "C"},
-                                                  {400, "CD"},
-                                                  {500, "D"},
-                                                  {900, "CM"},
-                                                  {1000, "M"}}};
+constexpr RomanDigit RomanTab[] = {
+    {1, "I"},   {4, "IV"},  {5, "V"},    {9, "IX"},  {10, "X"},   {40, "XL"},  {50, "L"},
+    {90, "XC"}, {100, "C"}, {400, "CD"}, {500, "D"}, {900, "CM"}, {1000, "M"},
+};
 
 constexpr ISC_LONG max_roman = 200000;
 
@@ -178,7 +170,7 @@ RomanText to_roman(ISC_LONG value) {
     std::string out;
     if (value < 1 || value > max_roman)
         return RomanText(out);
-    for (auto d = RomanTab.rbegin(); d != RomanTab.rend(); ++d)
+    for (auto d = std::rbegin(RomanTab); d != std::rend(RomanTab); ++d)
         for (; value >= d->value; value -= d->value)
             out += d->numeral;
     return RomanText(std::move(out));
