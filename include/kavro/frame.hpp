@@ -15,7 +15,7 @@
 //
 //     integral (4 bytes or less)  ISC_LONG*        or ISC_DATE*, ISC_TIME*: any 4-byte integer
 //     std::int64_t                ISC_INT64*
-//     double, long double         double*          long double is rounded to double on storing
+//     double, long double         double*          rounded to double; infinity and NaN: SQL NULL
 //     ISC_TIMESTAMP               ISC_TIMESTAMP*
 //     std::tm                     ISC_TIMESTAMP*   encoded by gen_ib_date (whole seconds)
 //     std::string                 char*            a buffer of length + 1
@@ -25,12 +25,14 @@
 //
 // The deviations have their own entry points here, so a family never re-implements the rules:
 // `udf_nullable` hands the body std::optional values (NULL is an input), `udf_or` returns by
-// value with a fallback for NULL arguments.
+// value with a fallback for NULL arguments. A body that throws (no memory for a working copy)
+// answers SQL NULL: no exception ever reaches the engine.
 #pragma once
 
 #include <ib_util.h>
 #include <ibase.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -138,9 +140,7 @@ struct Int4 {
     Int4(std::nullptr_t = nullptr) {}
     explicit Int4(void* q) : p(q) {}
     template <class U>
-        requires(std::is_integral_v<U> && sizeof(U) == 4)
-    operator U*() const
-    {
+    requires(std::is_integral_v<U> && sizeof(U) == 4) operator U*() const {
         return static_cast<U*>(p);
     }
     friend bool operator==(const Int4& a, std::nullptr_t) { return a.p == nullptr; }
@@ -164,7 +164,10 @@ auto boxed(R&& r) {
     } else if constexpr (std::is_same_v<T, ISC_TIMESTAMP>) {
         return box(r);
     } else if constexpr (std::is_floating_point_v<T>) {
-        return box(static_cast<double>(r));
+        // The engine fails the whole statement for an infinite or NaN result ("Floating point
+        // overflow in result from UDF"), so such a value is SQL NULL, like a date it cannot hold.
+        const auto d = static_cast<double>(r);
+        return std::isfinite(d) ? box(d) : nullptr;
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
         return box(static_cast<ISC_INT64>(r));
     } else if constexpr (std::is_integral_v<T> && sizeof(T) <= 4) {
@@ -201,7 +204,11 @@ auto udf(Ts&&... ts) {
         using Boxed = decltype(detail::boxed(std::declval<R>()));
         if ((... || detail::is_null(std::get<I>(all))))
             return Boxed{nullptr};
-        return detail::boxed(body(detail::value_of(std::get<I>(all))...));
+        try {
+            return detail::boxed(body(detail::value_of(std::get<I>(all))...));
+        } catch (...) { // no memory for a working copy: nothing may escape into the engine
+            return Boxed{nullptr};
+        }
     }
     (std::make_index_sequence<n>{});
 }
@@ -217,7 +224,12 @@ auto udf_nullable(Ts&&... ts) {
             using V = std::remove_cvref_t<decltype(detail::value_of(p))>;
             return detail::is_null(p) ? std::optional<V>{} : std::optional<V>{detail::value_of(p)};
         };
-        return detail::boxed(body(opt(std::get<I>(all))...));
+        using Boxed = decltype(detail::boxed(body(opt(std::get<I>(all))...)));
+        try {
+            return detail::boxed(body(opt(std::get<I>(all))...));
+        } catch (...) {
+            return Boxed{nullptr};
+        }
     }
     (std::make_index_sequence<n>{});
 }
@@ -232,7 +244,11 @@ auto udf_or(F fallback, Ts&&... ts) {
         using R = decltype(body(detail::value_of(std::get<I>(all))...));
         if ((... || detail::is_null(std::get<I>(all))))
             return static_cast<R>(fallback);
-        return body(detail::value_of(std::get<I>(all))...);
+        try {
+            return body(detail::value_of(std::get<I>(all))...);
+        } catch (...) {
+            return static_cast<R>(fallback);
+        }
     }
     (std::make_index_sequence<n>{});
 }

@@ -11,7 +11,6 @@ namespace {
 constexpr double pi_value = 3.141592653589793;
 
 using kavro::convert::ext;
-using kavro::convert::finite_or_null;
 
 } // namespace
 
@@ -40,11 +39,9 @@ KAVRO_EXPORT double k() {
 
 // x / 180 * pi and x / pi * 180, left to right in extended precision, rounded once.
 KAVRO_EXPORT double* degtorad(const double* x) {
-    return kavro::udf(x,
-                      [](double v) { return finite_or_null(ext{v} / ext{180} * ext{pi_value}); });
+    return kavro::udf(x, [](double v) { return ext{v} / ext{180} * ext{pi_value}; });
 }
 
 KAVRO_EXPORT double* radtodeg(const double* x) {
-    return kavro::udf(x,
-                      [](double v) { return finite_or_null(ext{v} / ext{pi_value} * ext{180}); });
+    return kavro::udf(x, [](double v) { return ext{v} / ext{pi_value} * ext{180}; });
 }

@@ -10,7 +10,6 @@ namespace kavro::units {
 namespace {
 
 using convert::ext;
-using convert::finite_or_null;
 
 struct scale {
     static ext forward(ext f, ext x) { return f * x; }
@@ -31,7 +30,7 @@ struct per {
 
 template <ext (*Formula)(ext, ext)>
 double* convert(const double* x, double factor) {
-    return kavro::udf(x, [factor](double v) { return finite_or_null(Formula(factor, v)); });
+    return kavro::udf(x, [factor](double v) { return Formula(factor, v); });
 }
 
 } // namespace

@@ -131,14 +131,16 @@ TEST(Rounding, ValuesWithNothingLeftToRoundComeBackUnchanged) {
                  {1.0, INT_MAX, 1.0},
                  {0.0, INT_MAX, 0.0},
                  {-0.0, INT_MAX, -0.0},
-                 {inf, INT_MAX, inf},
-                 {-inf, 2, -inf},
              }) {
             const double got = call(f, c.x, c.n);
             EXPECT_EQ(got, c.expected) << c.x << ", " << c.n;
             EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << c.x << ", " << c.n;
         }
-        EXPECT_TRUE(std::isnan(call(f, nan, INT_MAX)));
+        // The engine cannot take an infinite or NaN result: those are SQL NULL.
+        for (const double x : {inf, -inf, nan}) {
+            const ISC_LONG n = x == inf ? INT_MAX : 2;
+            EXPECT_EQ(f(&x, &n), nullptr) << x;
+        }
     }
 }
 
@@ -172,7 +174,7 @@ TEST(Rounding, RoundFloatRoundsToAMultipleOfTheStep) {
         EXPECT_EQ(*r, c.expected) << c.x << " step " << c.step;
     }
     const double one = 1, zero_step_inf = inf;
-    EXPECT_TRUE(std::isnan(*own(roundfloat(&one, &zero_step_inf)))); // 0 * inf
+    EXPECT_EQ(roundfloat(&one, &zero_step_inf), nullptr); // 0 * inf is NaN: SQL NULL
 }
 
 TEST(Rounding, IntegerRoundingAndTruncation) {
@@ -202,22 +204,26 @@ TEST(Rounding, IntegerRoundingAndTruncation) {
 }
 
 TEST(Rounding, AbsoluteValueAndPercentages) {
-    const double values[] = {-3.25, 3.25, -0.0, 0.0, -inf};
-    const double absolute[] = {3.25, 3.25, -0.0, 0.0, inf};
+    const double values[] = {-3.25, 3.25, -0.0, 0.0, -1e308};
+    const double absolute[] = {3.25, 3.25, -0.0, 0.0, 1e308};
     for (std::size_t i = 0; i < std::size(values); ++i) {
         const double got = *own(doubleabs(&values[i]));
         EXPECT_EQ(got, absolute[i]);
         EXPECT_EQ(std::signbit(got), std::signbit(absolute[i])) << values[i];
     }
-    EXPECT_TRUE(std::isnan(*own(doubleabs(&nan))));
+    // Infinity and NaN are no results the engine can take: SQL NULL.
+    EXPECT_EQ(doubleabs(&nan), nullptr);
+    EXPECT_EQ(doubleabs(&inf), nullptr);
 
     const struct {
         double a, b, expected;
-    } cases[] = {{110, 100, 10}, {50, 200, -75}, {100, 100, 0}, {1, 0, inf}, {-1, 0, -inf}};
+    } cases[] = {{110, 100, 10}, {50, 200, -75}, {100, 100, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(*own(prozente(&c.a, &c.b)), c.expected) << c.a << " / " << c.b;
-    const double zero = 0;
-    EXPECT_TRUE(std::isnan(*own(prozente(&zero, &zero))));
+    // A percentage of nothing is infinite or NaN, which the engine cannot take: SQL NULL.
+    const double zero = 0, one = 1;
+    EXPECT_EQ(prozente(&zero, &zero), nullptr);
+    EXPECT_EQ(prozente(&one, &zero), nullptr);
 }
 
 TEST(Rounding, NullArgumentGivesNull) {
