@@ -13,7 +13,7 @@
 // values (a CSTRING as std::string_view), and boxes what the body returns into a buffer from
 // ib_util_malloc. What a body may return, and what the engine receives:
 //
-//     integral (4 bytes or less)  ISC_LONG*        also DATE (ISC_DATE) and TIME (ISC_TIME)
+//     integral (4 bytes or less)  ISC_LONG*        or ISC_DATE*, ISC_TIME*: any 4-byte integer
 //     std::int64_t                ISC_INT64*
 //     double, long double         double*          long double is rounded to double on storing
 //     ISC_TIMESTAMP               ISC_TIMESTAMP*
@@ -130,6 +130,22 @@ struct is_text : std::false_type {};
 template <std::size_t N>
 struct is_text<Text<N>> : std::true_type {};
 
+// A boxed 4-byte integer. The engine's 4-byte types are spelled differently per platform
+// (ISC_LONG is long on 32-bit x86 and int on x86-64, ISC_DATE is int, ISC_TIME unsigned), so
+// the buffer converts to a pointer to whichever of them the exported function returns.
+struct Int4 {
+    void* p = nullptr;
+    Int4(std::nullptr_t = nullptr) {}
+    explicit Int4(void* q) : p(q) {}
+    template <class U>
+        requires(std::is_integral_v<U> && sizeof(U) == 4)
+    operator U*() const
+    {
+        return static_cast<U*>(p);
+    }
+    friend bool operator==(const Int4& a, std::nullptr_t) { return a.p == nullptr; }
+};
+
 template <class R>
 auto boxed(R&& r) {
     using T = std::remove_cvref_t<R>;
@@ -153,9 +169,9 @@ auto boxed(R&& r) {
         return box(static_cast<ISC_INT64>(r));
     } else if constexpr (std::is_integral_v<T> && sizeof(T) <= 4) {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) == 4)
-            return box(static_cast<ISC_ULONG>(r));
+            return Int4{box(static_cast<std::uint32_t>(r))};
         else
-            return box(static_cast<ISC_LONG>(r));
+            return Int4{box(static_cast<std::int32_t>(r))};
     } else {
         static_assert(sizeof(T) == 0, "no engine form for this result type");
     }

@@ -35,7 +35,7 @@ TEST(Frame, NullInAnyArgumentSkipsTheBody) {
     EXPECT_EQ(kavro::udf(&one, static_cast<const ISC_LONG*>(nullptr), body), nullptr);
     EXPECT_EQ(kavro::udf(static_cast<const ISC_LONG*>(nullptr), &one, body), nullptr);
     EXPECT_EQ(calls, 0);
-    auto r = own(kavro::udf(&one, &one, body));
+    auto r = own<ISC_LONG>(kavro::udf(&one, &one, body));
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, 2);
 }
@@ -82,7 +82,7 @@ TEST(Frame, NullBlobIsADescriptorWithoutHandle) {
     int handle = 0;
     blobcallback some{};
     some.blob_handle = &handle;
-    auto r = own(kavro::udf(&some, body));
+    auto r = own<ISC_LONG>(kavro::udf(&some, body));
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, 1);
 }
