@@ -1,5 +1,7 @@
 // Text functions over blobs: each reads the whole blob into its text form and works on that.
 #include "blobs/blob_io.hpp"
+#include "strings/search.hpp"
+#include "strings/words.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -121,4 +123,36 @@ KAVRO_EXPORT ISC_LONG* bloblinecount(BLOBCALLBACK b) {
 
 KAVRO_EXPORT ISC_LONG* blobwordcount(BLOBCALLBACK b) {
     return udf(b, [](blobcallback* b) { return word_count(TextForm(*b).text()); });
+}
+
+// Searches of a pattern in the text form, with the string functions' searcher (linear time).
+namespace {
+std::size_t first_in(blobcallback* b, std::string_view pattern, bool ignore_case) {
+    return str::Searcher(pattern, ignore_case).find(TextForm(*b).text());
+}
+ISC_LONG one_based(std::size_t pos) {
+    return pos == str::Searcher::npos ? 0 : static_cast<ISC_LONG>(pos + 1);
+}
+} // namespace
+
+KAVRO_EXPORT ISC_LONG* blobsubstr(BLOBCALLBACK b, const char* pattern) {
+    return udf(b, pattern, [](blobcallback* b, std::string_view p) {
+        const std::size_t pos = first_in(b, p, false);
+        return pos == str::Searcher::npos ? -1 : static_cast<ISC_LONG>(pos);
+    });
+}
+
+KAVRO_EXPORT ISC_LONG* b_strpos(const char* pattern, BLOBCALLBACK b) {
+    return udf(pattern, b, [](std::string_view p, blobcallback* b) {
+        return one_based(first_in(b, p, false));
+    });
+}
+
+KAVRO_EXPORT ISC_LONG* b_textpos(const char* pattern, BLOBCALLBACK b) {
+    return udf(pattern, b,
+               [](std::string_view p, blobcallback* b) { return one_based(first_in(b, p, true)); });
+}
+
+KAVRO_EXPORT char* excelblob(BLOBCALLBACK b) {
+    return udf(b, [](blobcallback* b) { return str::excel_quoted(TextForm(*b).text()); });
 }

@@ -1,5 +1,6 @@
 // Functions whose result is a blob: the engine passes a fresh output blob as the last argument.
 #include "blobs/blob_io.hpp"
+#include "strings/replace.hpp"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -64,5 +65,23 @@ KAVRO_EXPORT BLOBCALLBACK blob_load(const char* name, BLOBCALLBACK out) {
             n = std::fread(buf, 1, sizeof buf, f.get());
             o.blob_put_segment(o.blob_handle, buf, static_cast<ISC_USHORT>(n));
         } while (n == sizeof buf);
+    });
+}
+
+// The blob's text form with replacements, written by the strblob rule. A missing search text,
+// replacement or flag writes nothing.
+KAVRO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK b, const char* search,
+                                            const char* replacement, const ISC_LONG* all,
+                                            const ISC_LONG* ignorecase, BLOBCALLBACK out) {
+    return blob::into(out, [&](blobcallback& o) {
+        if (!search || !replacement || !all || !ignorecase)
+            return;
+        static const blobcallback none{};
+        const blob::TextForm form(b ? *b : none);
+        std::unique_ptr<char, void (*)(void*)> replaced(
+            intern_replacestring(form.text().data(), search, replacement, all, ignorecase, 0),
+            std::free);
+        if (replaced)
+            blob::write_trimmed(o, replaced.get());
     });
 }

@@ -75,6 +75,22 @@ TEST_F(EngineBlobs, ComparisonsOfTwoBlobs) {
     EXPECT_EQ(of("CASE WHEN b_strcmp(t, u) > 0 THEN 1 ELSE 0 END", 3), "1");
 }
 
+TEST_F(EngineBlobs, SearchReplaceAndQuote) {
+    db_->exec("UPDATE b SET u = 'hello world ' WHERE id = 2");
+    EXPECT_EQ(of("b_textpos('WORLD', u)", 2), "7");
+    EXPECT_EQ(of("b_strpos('WORLD', u)", 2), "0");
+    EXPECT_EQ(of("blobsubstr(u, 'world')", 2), "6");
+    EXPECT_EQ(of("blobsubstr(t, 'aab')", 5), "65533");
+    EXPECT_EQ(of("blobsubstr(t, 'Köln')", 6), "12"); // bytes: 'ü' and 'ß' are two each in UTF-8
+    EXPECT_EQ(of("blobreplacestring(t, 'c', 'X', 1, 0)", 3), "abXdef");
+    EXPECT_EQ(of("blobreplacestring(t, 'ö', 'oe', 1, 0)", 6), "Grüße aus Koeln");
+    EXPECT_EQ(of("octet_length(blobreplacestring(t, '', 'x', 1, 0))", 3), "0");
+    EXPECT_EQ(of("octet_length(blobreplacestring(t, NULL, 'x', 1, 0))", 3), "0");
+    EXPECT_EQ(of("excelblob(t)", 2), "\"one\ntwo\nthree\"");
+    EXPECT_EQ(of("blobsubstr(t, NULL)", 3), std::nullopt);
+    EXPECT_EQ(of("excelblob(t)", 4), std::nullopt);
+}
+
 TEST_F(EngineBlobs, NullBlobsGiveNull) {
     for (const char* e :
          {"blobaspchar(t)", "blobmid(t, 0, 1)", "r_blobmid(t, 1, 1)", "blobleft(t, 1)",

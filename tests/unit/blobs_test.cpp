@@ -28,6 +28,12 @@ KAVRO_EXPORT BLOBCALLBACK strblob(const char*, BLOBCALLBACK);
 KAVRO_EXPORT BLOBCALLBACK blobcat(BLOBCALLBACK, BLOBCALLBACK, BLOBCALLBACK);
 KAVRO_EXPORT BLOBCALLBACK blobcatstr(BLOBCALLBACK, const char*, BLOBCALLBACK);
 KAVRO_EXPORT BLOBCALLBACK blob_load(const char*, BLOBCALLBACK);
+KAVRO_EXPORT ISC_LONG* blobsubstr(BLOBCALLBACK, const char*);
+KAVRO_EXPORT ISC_LONG* b_strpos(const char*, BLOBCALLBACK);
+KAVRO_EXPORT ISC_LONG* b_textpos(const char*, BLOBCALLBACK);
+KAVRO_EXPORT char* excelblob(BLOBCALLBACK);
+KAVRO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK, const char*, const char*, const ISC_LONG*,
+                                            const ISC_LONG*, BLOBCALLBACK);
 
 namespace {
 
@@ -165,6 +171,33 @@ TEST(BlobText, Comparisons) {
     EXPECT_GT(*num(b_strcmp(blob("z").rec(), blob("\xE4").rec())), 0);
 }
 
+TEST(BlobText, Searches) {
+    const std::string hello = "hello world \n";
+    EXPECT_EQ(num(b_textpos("WORLD", blob(hello).rec())), 7);
+    EXPECT_EQ(num(b_strpos("WORLD", blob(hello).rec())), 0);
+    EXPECT_EQ(num(b_strpos("world", blob(hello).rec())), 7);
+    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "world")), 6);
+    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "xyz")), -1);
+    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "")), 0);
+    EXPECT_EQ(num(b_strpos("", blob(hello).rec())), 1);
+    // Trailing white space is not part of the text form.
+    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "world ")), -1);
+    // Accented letters fold through the library's table: 'Ä' matches 'ä'.
+    EXPECT_EQ(num(b_textpos("\xC4PFEL", blob("gr\xFCne \xE4pfel").rec())), 7);
+    auto none = FakeBlob::null_blob();
+    EXPECT_EQ(blobsubstr(none.rec(), "a"), nullptr);
+    EXPECT_EQ(b_textpos(nullptr, blob(hello).rec()), nullptr);
+}
+
+TEST(BlobText, SpreadsheetForm) {
+    EXPECT_EQ(str(excelblob(blob("say \"hi\"\r\nnow  ").rec())), "\"say \"\"hi\"\"\nnow\"");
+    const auto big = str(excelblob(blob(std::string(40000, '"'), 65535).rec()));
+    ASSERT_TRUE(big);
+    EXPECT_LE(big->size(), 31999u);
+    auto none = FakeBlob::null_blob();
+    EXPECT_EQ(excelblob(none.rec()), nullptr);
+}
+
 TEST(BlobText, NullBlobGivesNull) {
     const ISC_LONG one = 1;
     auto n = [] { return FakeBlob::null_blob(); };
@@ -261,6 +294,32 @@ TEST(BlobWrite, JoiningKeepsSegmentsAndRawBytes) {
     auto x = blob("x");
     blobcatstr(x.rec(), nullptr, out5.rec());
     EXPECT_EQ(out5.content(), "x\r\n");
+}
+
+TEST(BlobWrite, ReplaceInTheTextForm) {
+    struct Case {
+        const char *search, *repl;
+        ISC_LONG all, ignore;
+        const char* expected;
+    } cases[] = {
+        {"-", "+", 1, 0, "a+b+c"}, {"-", "+", 0, 0, "a+b-c"}, {"", "+", 1, 0, ""},
+        {"B", "x", 1, 1, "a-x-c"}, {"B", "x", 1, 0, "a-b-c"}, {"c", "c   ", 1, 0, "a-b-c"},
+    };
+    for (const auto& c : cases) {
+        FakeBlob out;
+        auto in = blob("a-b-c \r\n");
+        blobreplacestring(in.rec(), c.search, c.repl, &c.all, &c.ignore, out.rec());
+        EXPECT_EQ(out.content(), c.expected) << c.search << " " << c.all << c.ignore;
+    }
+    const ISC_LONG one = 1;
+    FakeBlob out;
+    auto in = blob("abc");
+    blobreplacestring(in.rec(), nullptr, "x", &one, &one, out.rec());
+    EXPECT_TRUE(out.written().empty());
+    FakeBlob from_null;
+    auto none = FakeBlob::null_blob();
+    blobreplacestring(none.rec(), "a", "b", &one, &one, from_null.rec());
+    EXPECT_EQ(from_null.content(), "");
 }
 
 TEST(BlobWrite, NoOutputHandleWritesNothing) {
