@@ -32,6 +32,8 @@ class Database {
     Value one(const std::string& sql);
     // one("SELECT <expr> FROM RDB$DATABASE")
     Value eval(const std::string& expr);
+    // Runs a statement with one blob parameter (?), written in exactly these segments.
+    void exec_blob(const std::string& sql, const std::vector<std::string>& segments);
     // The engine's message for a statement that fails, or "" when it succeeds.
     std::string error_of(const std::string& sql);
     // Runs a script through isql as a user would; returns isql's exit status.
