@@ -6,7 +6,9 @@
 // integer functions answer 0 for a division by zero and never trap or overflow (−2147483648 by
 // −1 included); shifts take the low five bits of the count. Intermediate results are long
 // double and each rounding to double is written out (to_double), so an x87 build that keeps
-// registers in extended precision gives the same bits as this one.
+// registers in extended precision gives the same bits as this one. For the same reason a result
+// of the maths library is rounded to double before it takes part in further arithmetic: on x87
+// it can come back with extended bits.
 #include "numbers/maths.hpp"
 
 #include "frame/random.hpp"
@@ -46,7 +48,29 @@ ISC_LONG quotient_of(ISC_LONG a, ISC_LONG b) {
 // ½ ln q with the quotient q formed in extended precision and rounded to double for the
 // logarithm; the halving is exact.
 double half_log(long double q) {
-    return 0.5 * std::log(to_double(q));
+    return 0.5 * to_double(std::log(to_double(q)));
+}
+
+// The correctly rounded square root, whatever the compiler makes of std::sqrt: an x87 build
+// may take the 64-bit root of the processor and round it again, which is one unit too low or
+// high when that root lies exactly halfway between two doubles. That case is decided here by
+// the sign of root² − x, computed exactly from the root split into two halves of 27 bits.
+double square_root(double x) {
+    const long double root = std::sqrt(static_cast<long double>(x)); // correctly rounded to 64 bits
+    const double r = to_double(root);
+    if (!std::isfinite(root) || root == 0 || static_cast<long double>(r) == root)
+        return r;
+    const double other = to_double(std::nextafter(r, root > r ? INFINITY : 0.0));
+    if (static_cast<long double>(r) + other != 2 * root)
+        return r; // not a tie: rounding twice went right
+    int e = 0;
+    const long double m = std::frexp(root, &e);
+    const long double a = std::ldexp(std::trunc(std::ldexp(m, 27)), e - 27);
+    const long double b = root - a;
+    // a², 2ab and b² are exact; a² − x and its sum with 2ab too; the last sum keeps its sign.
+    const long double excess = (a * a - x + 2 * a * b) + b * b;
+    const double below = std::fmin(r, other), above = std::fmax(r, other);
+    return excess > 0 ? below : above;
 }
 
 ISC_LONG from_bits(unsigned u) {
@@ -190,7 +214,7 @@ KAVRO_EXPORT ISC_LONG* f_sign(const double* x) {
 }
 
 KAVRO_EXPORT double* f_sqrt(const double* x) {
-    return udf(x, [](double x) { return std::sqrt(x); });
+    return udf(x, [](double x) { return num::square_root(x); });
 }
 
 KAVRO_EXPORT double* f_ln(const double* x) {
@@ -199,7 +223,8 @@ KAVRO_EXPORT double* f_ln(const double* x) {
 
 KAVRO_EXPORT double* f_log(const double* a, const double* b) {
     return udf(a, b, [](double a, double b) {
-        return to_double(static_cast<long double>(std::log(a)) / std::log(b));
+        const long double ln_a = to_double(std::log(a)); // the quotient in extended precision
+        return to_double(ln_a / to_double(std::log(b)));
     });
 }
 
@@ -248,7 +273,7 @@ KAVRO_EXPORT double* tan_rad(const double* x) {
 }
 
 KAVRO_EXPORT double* cot_rad(const double* x) {
-    return udf(x, [](double x) { return to_double(1.0L / std::tan(x)); });
+    return udf(x, [](double x) { return to_double(1.0L / to_double(std::tan(x))); });
 }
 
 KAVRO_EXPORT double* arcsin_rad(const double* x) {
@@ -277,7 +302,7 @@ KAVRO_EXPORT double* arctan2_rad(const double* y, const double* x) {
 
 // The reciprocal of the arc tangent, not atan(1 / x).
 KAVRO_EXPORT double* arccot_rad(const double* x) {
-    return udf(x, [](double x) { return to_double(1.0L / std::atan(x)); });
+    return udf(x, [](double x) { return to_double(1.0L / to_double(std::atan(x))); });
 }
 
 KAVRO_EXPORT double* sin_deg(const double* x) {
@@ -293,14 +318,14 @@ KAVRO_EXPORT double* tan_deg(const double* x) {
 }
 
 KAVRO_EXPORT double* cot_deg(const double* x) {
-    return udf(x, [](double x) { return to_double(1.0L / std::tan(num::radians(x))); });
+    return udf(x, [](double x) { return to_double(1.0L / to_double(std::tan(num::radians(x)))); });
 }
 
 KAVRO_EXPORT double* arcsin_deg(const double* x) {
     return udf(x, [](double x) -> optional<double> {
         if (x < -1 || x > 1)
             return std::nullopt;
-        return to_double(num::degrees(std::asin(x)));
+        return to_double(num::degrees(to_double(std::asin(x))));
     });
 }
 
@@ -308,16 +333,16 @@ KAVRO_EXPORT double* arccos_deg(const double* x) {
     return udf(x, [](double x) -> optional<double> {
         if (x < -1 || x > 1)
             return std::nullopt;
-        return to_double(num::degrees(std::acos(x)));
+        return to_double(num::degrees(to_double(std::acos(x))));
     });
 }
 
 KAVRO_EXPORT double* arctan_deg(const double* x) {
-    return udf(x, [](double x) { return to_double(num::degrees(std::atan(x))); });
+    return udf(x, [](double x) { return to_double(num::degrees(to_double(std::atan(x)))); });
 }
 
 KAVRO_EXPORT double* arccot_deg(const double* x) {
-    return udf(x, [](double x) { return to_double(num::degrees(1.0L / std::atan(x))); });
+    return udf(x, [](double x) { return to_double(num::degrees(1.0L / to_double(std::atan(x)))); });
 }
 
 // ---- hyperbolic and area-hyperbolic ---------------------------------------------------------
@@ -338,7 +363,7 @@ KAVRO_EXPORT double* cothyp(const double* x) {
     return udf(x, [](double x) -> optional<double> {
         if (x == 0)
             return std::nullopt;
-        return to_double(1.0L / std::tanh(x));
+        return to_double(1.0L / to_double(std::tanh(x)));
     });
 }
 

@@ -6,6 +6,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <set>
 
@@ -225,13 +227,46 @@ TEST(Maths, FloatingPointPassesIeeeResultsThrough) {
     const struct {
         double a, b, expected;
     } logs[] = {
-        {8, 2, 3}, {100, 10, 2}, {1000, 10, 2.9999999999999996}, {8, 1, inf}, {1, 10, 0},
+        {8, 2, 3},
+        {100, 10, 2},
+        {1000, 10, 2.9999999999999996},
+        {8, 1, inf},
+        {1, 10, 0},
+        // The quotient of the two logarithms is rounded once from extended precision; a division
+        // in doubles gives 0x1.00595e4d867d5p+1 (python3 with mpmath at 64 bits).
+        {27.03125, 5.1875, 0x1.00595e4d867d4p+1},
     };
     for (const auto& c : logs)
         EXPECT_TRUE(same_bits(value_or(f_log(&c.a, &c.b), null_d), c.expected))
             << "f_log(" << c.a << ", " << c.b << ")";
     const double two = 2, ten = 10;
     EXPECT_EQ(value_or(f_power(&two, &ten), null_d), 1024);
+}
+
+TEST(Maths, SquareRootIsCorrectlyRoundedEvenWhereExtendedPrecisionTies) {
+    // The 64-bit roots of these two lie exactly halfway between two doubles; rounding them again
+    // gives the neighbour below and above the correct root (python3: math.sqrt).
+    check({
+        {"f_sqrt", f_sqrt, 0x1.6425217973214p+5, 0x1.ab052c9e506d4p+2},
+        {"f_sqrt", f_sqrt, 0x1.a13f487fcb924p+5, 0x1.ce33ad98180e7p+2},
+        {"f_sqrt", f_sqrt, -0.0, -0.0},
+        {"f_sqrt", f_sqrt, inf, inf},
+        {"f_sqrt", f_sqrt, 0x1p-1074, 0x1p-537},
+    });
+    // Against the processor's own double square root, over doubles of every exponent.
+    std::uint64_t state = 88172645463325252u;
+    int wrong = 0;
+    for (int i = 0; i < 200000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        double x;
+        const std::uint64_t bits = state & 0x7fefffffffffffffu; // finite, not negative
+        std::memcpy(&x, &bits, sizeof x);
+        if (!same_bits(value_or(f_sqrt(&x), null_d), std::sqrt(x)) && ++wrong <= 3)
+            ADD_FAILURE() << std::hexfloat << "f_sqrt(" << x << ")";
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(Maths, SignOfNanIsNull) {
