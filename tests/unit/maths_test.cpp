@@ -173,9 +173,9 @@ TEST(Maths, MaxMinAndEquality) {
     EXPECT_EQ(value_or(minnum(&three, &two), null_d), 2);
     // NaN on either side gives the second argument, in both.
     EXPECT_EQ(value_or(maxnum(&n, &one), null_d), 1);
-    EXPECT_TRUE(std::isnan(value_or(maxnum(&one, &n), null_d)));
+    EXPECT_EQ(maxnum(&one, &n), nullptr); // a NaN result is SQL NULL
     EXPECT_EQ(value_or(minnum(&n, &one), null_d), 1);
-    EXPECT_TRUE(std::isnan(value_or(minnum(&one, &n), null_d)));
+    EXPECT_EQ(minnum(&one, &n), nullptr);
     EXPECT_EQ(value_or(equalfloat(&two, &two), null_i), 1);
     EXPECT_EQ(value_or(equalfloat(&two, &three), null_i), 0);
     EXPECT_EQ(value_or(equalfloat(&n, &n), null_i), 0);
@@ -200,14 +200,20 @@ struct UnaryCase {
     double expected; // null_d: SQL NULL
 };
 
+// The IEEE result of a function, as the engine receives it: an infinite or NaN result is no
+// value the engine can take, so it arrives as SQL NULL.
+double as_received(double ieee) {
+    return std::isfinite(ieee) ? ieee : null_d;
+}
+
 void check(std::initializer_list<UnaryCase> cases) {
     for (const auto& c : cases) {
         const double got = value_or(c.fn(&c.x), null_d);
-        EXPECT_TRUE(same_bits(got, c.expected)) << c.name << "(" << c.x << ")";
+        EXPECT_TRUE(same_bits(got, as_received(c.expected))) << c.name << "(" << c.x << ")";
     }
 }
 
-TEST(Maths, FloatingPointPassesIeeeResultsThrough) {
+TEST(Maths, FloatingPointResults) {
     check({
         {"f_sqrt", f_sqrt, 2.25, 1.5},
         {"f_sqrt", f_sqrt, -1, nan},
@@ -237,7 +243,7 @@ TEST(Maths, FloatingPointPassesIeeeResultsThrough) {
         {27.03125, 5.1875, 0x1.00595e4d867d4p+1},
     };
     for (const auto& c : logs)
-        EXPECT_TRUE(same_bits(value_or(f_log(&c.a, &c.b), null_d), c.expected))
+        EXPECT_TRUE(same_bits(value_or(f_log(&c.a, &c.b), null_d), as_received(c.expected)))
             << "f_log(" << c.a << ", " << c.b << ")";
     const double two = 2, ten = 10;
     EXPECT_EQ(value_or(f_power(&two, &ten), null_d), 1024);
