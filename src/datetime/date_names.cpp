@@ -5,7 +5,6 @@
 // past their buffer.
 #include "datetime/arith.hpp"
 #include "frame/languages.hpp"
-#include "kavro/calendar.hpp"
 
 #include <locale.h>
 
@@ -249,6 +248,12 @@ std::int64_t after_colon(std::string_view s, std::size_t colon) {
     return colon == std::string_view::npos ? 0 : leading_integer(s.substr(colon + 1));
 }
 
+// v modulo d in 0 to d - 1, for any v (floor division would overflow at the extremes).
+std::int64_t wrap(std::int64_t v, std::int64_t d) {
+    const std::int64_t r = v % d;
+    return r < 0 ? r + d : r;
+}
+
 ISC_TIME clock_time(std::string_view s) {
     const std::int64_t h = leading_integer(s);
     const std::size_t first = s.find(':');
@@ -261,9 +266,7 @@ ISC_TIME clock_time(std::string_view s) {
     // Minutes and seconds are taken as they come ("10:75 PM" is 23:15), and the sum wraps at
     // midnight, so that the result is always a time of day the engine can hold.
     const std::int64_t day_seconds =
-        cal::floor_mod(cal::floor_mod(hour, 24) * 3600 + cal::floor_mod(minutes, 1440) * 60 +
-                           cal::floor_mod(seconds, 86400),
-                       86400);
+        wrap(wrap(hour, 24) * 3600 + wrap(minutes, 1440) * 60 + wrap(seconds, 86400), 86400);
     return static_cast<ISC_TIME>(day_seconds * time_units_per_second);
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <locale.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -224,7 +227,13 @@ TEST(DateNames, TranslationDoesNotDependOnTheLocale) {
         GTEST_SKIP() << "no German locale can be built here";
     }
     setenv("LOCPATH", dir.c_str(), 1);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable(); // the C library keeps the parsed LOCPATH for good
+#endif
     locale_t german = newlocale(LC_ALL_MASK, "de_DE.ISO-8859-1", static_cast<locale_t>(nullptr));
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
     unsetenv("LOCPATH");
     ASSERT_NE(german, nullptr);
 
