@@ -22,9 +22,8 @@ namespace {
 constexpr std::size_t max_text = 255;
 using Result = Text<max_text + 1>;
 
-// The French month abbreviations keep Juin and Juillet apart ("Jun", "Jul"), but only for the
-// code written exactly "fr": the rule never applied to "FR" or "fr-CA", whose names are French
-// all the same.
+// The French month abbreviations keep Juin and Juillet apart ("Jun", "Jul"). The rule looks
+// at the code as written, exactly "fr": "FR" and "fr-CA" give French names but "Jui" twice.
 std::string month_abbreviation(std::string_view name, std::string_view code) {
     if (code == "fr" && name.size() >= 4 && name[1] == 'u')
         return {name[0], name[1], name[3]};
@@ -104,7 +103,7 @@ std::string picture_run(char c, std::size_t n, const std::tm& t) {
         return n <= 2 ? number(plain, t.tm_min) : std::string{};
     case 's':
         return n <= 2 ? number(plain, t.tm_sec) : std::string{};
-    default:
+    default: // not a directive letter
         return {};
     }
 }

@@ -209,9 +209,29 @@ TEST(DateNames, TranslatedStrftime) {
     // finds the name just written.
     EXPECT_EQ(str(datetostrlang(&may, "%b", "es")), "Mayo");
     // Only the first occurrence is examined: behind the long name, no short one is replaced.
+    // Replaced text is not scanned again: Scots writes "Sunday" for "Sun".
+    EXPECT_EQ(str(datetostrlang(&sunday, "%a %a", "s1")), "Sunday Sunday");
     const ISC_TIMESTAMP monday = ts("2020-01-06");
     EXPECT_EQ(str(datetostrlang(&monday, "%A %a", "de")), "Montag Mon");
     EXPECT_EQ(str(datetostrlang(&sunday, "%A %a", "de")), "Sonntag So");
+}
+
+// Whatever the format, the expansion stays within its limit and nothing breaks.
+TEST(DateNames, OddFormatsStayWithinTheResult) {
+    const ISC_TIMESTAMP t = ts("2020-01-05 14:03:09");
+    for (const char* f : {"%", "%%", "%E", "%O", "%Ez", "%-", "%_", "%#", "%99999999999Y",
+                          "%2147483647d", "%300Y", "%254Y", "%Z %z %s", "%c %x %X %G %V %u %w",
+                          "%\xff", "%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A"}) {
+        for (const char* code : {"de", "ie", "s2"}) {
+            const std::string local = str(datetostr(&t, f));
+            const std::string translated = str(datetostrlang(&t, f, code));
+            EXPECT_LE(local.size(), 254u) << f;
+            EXPECT_LE(translated.size(), 255u) << f;
+            EXPECT_NE(translated, "<NULL>") << f;
+        }
+    }
+    EXPECT_EQ(str(datetostr(&t, "%254Y")).size(), 254u);
+    EXPECT_EQ(str(datetostr(&t, "%300Y")), "");
 }
 
 // The library formats in the "C" locale for the translation and never sets any locale; the
