@@ -269,17 +269,19 @@ std::string_view num(int row, int column) {
 
 KAVRO_EXPORT const char* const LANG_INDEX = kavro::lang::codes;
 
-KAVRO_EXPORT int decode_language(const char* code) {
-    if (!code)
-        return -1;
+int kavro::lang::decode(std::string_view code) {
     // Setting bit 0x20 folds A to Z to lower case; a code shorter than two characters offers
-    // its NUL instead, which folds to a blank and matches nothing. Nothing past the NUL is read.
-    const char pair[2] = {static_cast<char>(code[0] | 0x20),
-                          static_cast<char>((code[0] != '\0' ? code[1] : '\0') | 0x20)};
+    // its NUL instead, which folds to a blank and matches nothing.
+    const char pair[2] = {static_cast<char>((code.size() > 0 ? code[0] : '\0') | 0x20),
+                          static_cast<char>((code.size() > 1 ? code[1] : '\0') | 0x20)};
     const std::string_view folded(pair, 2);
     if (folded == "us")
-        return kavro::lang::english;
+        return english;
     // Anywhere in the code text, even across a separator: "k-" is found at offset 1.
-    const auto p = std::string_view(kavro::lang::codes).find(folded);
+    const auto p = std::string_view(codes).find(folded);
     return p == std::string_view::npos ? -1 : static_cast<int>(p / 3);
+}
+
+KAVRO_EXPORT int decode_language(const char* code) {
+    return code ? kavro::lang::decode(code) : -1;
 }

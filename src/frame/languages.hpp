@@ -25,6 +25,9 @@ inline constexpr int german = 1;
 // The answer of every function with a language argument for a code that is not in the list.
 inline constexpr std::string_view unknown = "???";
 
+// decode_language for a code that is not NUL-terminated.
+int decode(std::string_view code);
+
 // Table entries as Windows-1252 bytes; each view is followed by a NUL in memory. An index
 // outside its table gives the empty text.
 std::string_view dow(int language, int wday);       // long weekday name, wday 0 = Sunday
