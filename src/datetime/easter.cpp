@@ -1,8 +1,10 @@
 // Easter Sunday by Gauss's algorithm, and the movable feasts at fixed distances from it.
 //
-// Gauss's constants M and N follow the table that has always been used here up to 2299; from
-// 2300 on they are computed from the century, so every later year gets its Gregorian Easter
-// as well instead of a date that is not even a Sunday.
+// Gauss's constants M and N follow the table that has always been used here from 1500 to 2299;
+// outside it they are computed from the century, so every year of the engine's (proleptic
+// Gregorian) calendar gets its Gregorian Easter instead of a date that is not even a Sunday:
+// the table's first row, taken for the years before 1500 as well, puts Easter 1000 on a
+// Thursday, and M = N = 0 from 2300 on puts Easter 2300 on a Saturday.
 #include "datetime/arith.hpp"
 #include "kavro/calendar.hpp"
 
@@ -16,6 +18,13 @@ struct Gauss {
 };
 
 Gauss gauss_constants(std::int64_t year) {
+    if (year < 1500 || year > 2299) {
+        // The general rule that the table below spells out century by century.
+        const std::int64_t k = cal::floor_div(year, 100);
+        const std::int64_t p = cal::floor_div(13 + 8 * k, 25);
+        const std::int64_t q = cal::floor_div(k, 4);
+        return {cal::floor_mod(15 - p + k - q, 30), cal::floor_mod(4 + k - q, 7)};
+    }
     if (year <= 1699)
         return {22, 2};
     if (year <= 1799)
@@ -26,13 +35,7 @@ Gauss gauss_constants(std::int64_t year) {
         return {24, 5};
     if (year <= 2199)
         return {24, 6};
-    if (year <= 2299)
-        return {25, 0};
-    // The general rule that the table above spells out century by century.
-    const std::int64_t k = year / 100;
-    const std::int64_t p = (13 + 8 * k) / 25;
-    const std::int64_t q = k / 4;
-    return {cal::floor_mod(15 - p + k - q, 30), cal::floor_mod(4 + k - q, 7)};
+    return {25, 0};
 }
 
 // Two-digit years: 81 to 99 are 1981 to 1999, 80 and below (0 and negatives too) 2000 onwards.

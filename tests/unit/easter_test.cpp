@@ -61,19 +61,23 @@ TEST(Easter, SundaysOfTheTableYears) {
         {24, "2024-03-31 00:00:00"},
         {0, "2000-04-23 00:00:00"},
         {-1, "1999-04-04 00:00:00"},
-        {100, "0100-04-22 00:00:00"}, // from 100 on the year is taken as it is
-        // Before 1700 the table's first row holds; before 1583 that is no Gregorian Easter.
-        {1000, "1000-04-03 00:00:00"},
+        {100, "0100-04-18 00:00:00"},   // from 100 on the year is taken as it is
+        {-1999, "0001-04-01 00:00:00"}, // 2000 - 1999: the engine's first year
+        // Before 1500 the constants come from the century, not from the table's first row
+        // (which would give Thursday 3 April 1000 and Thursday 22 April 100).
+        {1000, "1000-03-30 00:00:00"},
+        {1499, "1499-04-09 00:00:00"},
     };
     for (const auto& [year, expected] : cases)
         EXPECT_EQ(easter(year), expected) << year;
 }
 
-// From 1583 to 2299 Gauss's table gives the Gregorian date; from 2300 on the constants are
-// computed from the century, so every year to 9999 must agree with the independent rule.
-TEST(Easter, GregorianEasterOfEveryYearFrom1583To9999) {
-    for (ISC_LONG y = 1583; y <= 9999; ++y) {
-        const auto got = easter(y);
+// From 1500 to 2299 Gauss's table gives the Gregorian date; outside it the constants are
+// computed from the century, so every year of the engine's proleptic Gregorian calendar must
+// agree with the independent rule. Years 1 to 99 are reached as 2000 minus 1999 to 1901.
+TEST(Easter, GregorianEasterOfEveryYearOfTheEngine) {
+    for (int y = 1; y <= 9999; ++y) {
+        const auto got = easter(y >= 100 ? y : y - 2000);
         ASSERT_EQ(got, gregorian_easter(y)) << y;
     }
     EXPECT_EQ(easter(2300), "2300-04-08 00:00:00"); // not the Saturday 14 April of M = N = 0
