@@ -159,23 +159,30 @@ class CLocale {
     locale_t loc_;
 };
 
-// Every occurrence of `pattern` replaced, scanning once from the left; the text stays within
-// the result's 255 characters.
+// The working text of a translation may outgrow the result while names are replaced: it is cut
+// only at the end, so that the result is the first 255 characters of the whole translation
+// (cutting a name early would leave an English fragment such as "Th" of "Thu" behind, or drop
+// characters that a later, shorter name makes room for). Names grow a text a few times at
+// most, so this bound is never reached in practice; it only keeps the memory bounded.
+constexpr std::size_t max_working_text = 16 * 1024;
+
+// Every occurrence of `pattern` replaced, scanning once from the left.
 std::string replace_all(const std::string& text, std::string_view pattern,
                         std::string_view replacement) {
     if (pattern.empty())
         return text;
     std::string out;
     std::size_t i = 0;
-    for (std::size_t p; (p = text.find(pattern, i)) != std::string::npos && out.size() < max_text;
+    for (std::size_t p;
+         (p = text.find(pattern, i)) != std::string::npos && out.size() < max_working_text;
          i = p + pattern.size()) {
         out.append(text, i, p - i);
         out.append(replacement);
     }
-    if (i < text.size() && out.size() < max_text)
+    if (i < text.size() && out.size() < max_working_text)
         out.append(text, i, std::string::npos);
-    if (out.size() > max_text)
-        out.resize(max_text);
+    if (out.size() > max_working_text)
+        out.resize(max_working_text);
     return out;
 }
 

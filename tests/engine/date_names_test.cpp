@@ -108,6 +108,16 @@ TEST(EngineDateNames, PicturesAndStrftime) {
               "255");
 }
 
+// A translation that outgrows the result for a moment is cut at its end only.
+TEST(EngineDateNames, TranslationIsCutOnlyAtTheEnd) {
+    auto& db = Database::utf8();
+    const std::string x = "'" + std::string(243, 'x');
+    const std::string result =
+        "datetostrlang(TIMESTAMP '2021-01-07 10:00:00', " + x + "%A%a', 'de')";
+    EXPECT_EQ(db.eval("CHAR_LENGTH(" + result + ")"), "255");
+    EXPECT_EQ(db.eval("RIGHT(" + result + ", 12)"), "DonnerstagDo");
+}
+
 TEST(EngineDateNames, TwelveHourClock) {
     check_all(Database::utf8(), {
                                     {"strtotime('12:00 AM')", "00:00:00.0000"},

@@ -174,6 +174,20 @@ TEST(DateNames, LongTextsAreCutAt255Characters) {
     EXPECT_EQ(str(datetostrlang(&t, format.c_str(), "ie")), ie);
 }
 
+// The translation is cut once, at the end: a name that runs past the 255th character while the
+// text is still being translated must neither leave an English fragment behind nor lose the
+// characters that a later, shorter name makes room for.
+TEST(DateNames, TranslationIsCutOnlyAtTheEnd) {
+    const ISC_TIMESTAMP thursday = ts("2021-01-07 10:00:00");
+    // 243 + "ThursdayThu" is 254 characters; "Donnerstag" makes it 256 for a moment, and "Do"
+    // for "Thu" brings it back to 255.
+    EXPECT_EQ(str(datetostrlang(&thursday, (std::string(243, 'x') + "%A%a").c_str(), "de")),
+              std::string(243, 'x') + "DonnerstagDo");
+    // 238 + "January Thursday" is 254; "Donnerstag" makes 256, "Januar" then 255.
+    EXPECT_EQ(str(datetostrlang(&thursday, (std::string(238, 'x') + "%B %A").c_str(), "de")),
+              std::string(238, 'x') + "Januar Donnerstag");
+}
+
 TEST(DateNames, Strftime) {
     const ISC_TIMESTAMP t = ts("2020-01-05 14:03:09");
     EXPECT_EQ(str(datetostr(&t, "%Y-%m-%d")), "2020-01-05");
