@@ -76,14 +76,19 @@ void copy(blobcallback& out, const blobcallback* in) {
 
 using namespace kavro;
 
+// No memory for the text form gives a null pointer; no exception leaves the library.
 KAVRO_EXPORT char* intern_blobaspchar(BLOBCALLBACK b, int use_engine_allocator) {
     static const blobcallback none{};
-    blob::TextForm form(b ? *b : none);
-    std::string& buf = form.buffer();
-    char* p = use_engine_allocator
-                  ? static_cast<char*>(ib_util_malloc(static_cast<long>(buf.size())))
-                  : static_cast<char*>(std::malloc(buf.size()));
-    if (p)
-        std::memcpy(p, buf.data(), buf.size());
-    return p;
+    try {
+        blob::TextForm form(b ? *b : none);
+        std::string& buf = form.buffer();
+        char* p = use_engine_allocator
+                      ? static_cast<char*>(ib_util_malloc(static_cast<long>(buf.size())))
+                      : static_cast<char*>(std::malloc(buf.size()));
+        if (p)
+            std::memcpy(p, buf.data(), buf.size());
+        return p;
+    } catch (...) {
+        return nullptr;
+    }
 }

@@ -1,5 +1,6 @@
 #include "blob_fake.hpp"
 #include "blobs/blob_io.hpp"
+#include "no_memory.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -359,6 +360,44 @@ TEST(BlobWrite, LoadFileInSegmentsOf4096) {
     blob_load(nullptr, null_name.rec());
     EXPECT_TRUE(null_name.written().empty());
     std::filesystem::remove_all(dir);
+}
+
+// Whether f lets an exception out while no memory can be had.
+template <class F>
+bool throws_without_memory(F f) {
+    NoMemory none;
+    try {
+        f();
+        return false;
+    } catch (...) {
+        return true;
+    }
+}
+
+// An exception that reached the engine would end it: without memory, a blob result stays as
+// far as it was written and a text result is SQL NULL.
+TEST(BlobWrite, NoMemoryThrowsNothing) {
+    const ISC_LONG one = 1;
+    // Texts longer than a string's inner buffer, so that working copies need the heap.
+    const std::string text = std::string(100, 'x') + "-b-c";
+    auto in = blob(text), a = blob("a"), b = blob("b");
+    FakeBlob replaced, joined;
+    BLOBCALLBACK r1 = nullptr, r2 = nullptr;
+    EXPECT_FALSE(throws_without_memory(
+        [&] { r1 = blobreplacestring(in.rec(), "-", "+", &one, &one, replaced.rec()); }));
+    EXPECT_EQ(r1, replaced.rec());
+    EXPECT_TRUE(replaced.written().empty());
+    EXPECT_FALSE(throws_without_memory([&] { r2 = blobcat(a.rec(), b.rec(), joined.rec()); }));
+    EXPECT_EQ(r2, joined.rec());
+    EXPECT_TRUE(joined.written().empty());
+
+    char* t[3] = {reinterpret_cast<char*>(1), reinterpret_cast<char*>(1),
+                  reinterpret_cast<char*>(1)};
+    EXPECT_FALSE(throws_without_memory([&] { t[0] = intern_blobaspchar(in.rec(), 0); }));
+    EXPECT_FALSE(throws_without_memory([&] { t[1] = intern_blobaspchar(in.rec(), 1); }));
+    EXPECT_FALSE(throws_without_memory([&] { t[2] = blobaspchar(in.rec()); }));
+    for (char* p : t)
+        EXPECT_EQ(p, nullptr);
 }
 
 } // namespace
