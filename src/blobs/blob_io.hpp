@@ -17,6 +17,14 @@ inline bool is_white(unsigned char c) {
     return c == ' ' || (c >= 9 && c <= 13);
 }
 
+// The length of the blob's text-form buffer less its last byte: the blob's total length, 0 for
+// a NULL blob.
+std::size_t total_of(const blobcallback& b);
+
+// Reads the blob into `buf` (total_of(b) + 1 bytes, zero-filled by the caller) and writes the
+// terminator behind the last byte that is not white space.
+void read_text_form(const blobcallback& b, char* buf);
+
 // The blob's text form as the engine's functions see it: a buffer of the blob's total length
 // plus one, zero-filled, holding the bytes that arrived, with a terminator written behind the
 // last byte that is not white space. `text()` is the text up to the first terminator.

@@ -390,14 +390,30 @@ TEST(BlobWrite, NoMemoryThrowsNothing) {
     EXPECT_FALSE(throws_without_memory([&] { r2 = blobcat(a.rec(), b.rec(), joined.rec()); }));
     EXPECT_EQ(r2, joined.rec());
     EXPECT_TRUE(joined.written().empty());
+}
 
-    char* t[3] = {reinterpret_cast<char*>(1), reinterpret_cast<char*>(1),
-                  reinterpret_cast<char*>(1)};
-    EXPECT_FALSE(throws_without_memory([&] { t[0] = intern_blobaspchar(in.rec(), 0); }));
-    EXPECT_FALSE(throws_without_memory([&] { t[1] = intern_blobaspchar(in.rec(), 1); }));
-    EXPECT_FALSE(throws_without_memory([&] { t[2] = blobaspchar(in.rec()); }));
-    for (char* p : t)
-        EXPECT_EQ(p, nullptr);
+// The text form is read straight into the buffer that becomes the result, and a piece is cut
+// in place: no working copy of the blob is made, so this needs no memory beyond the result.
+TEST(BlobText, TextFormIsTheOnlyCopy) {
+    const std::string text = std::string(100000, 'x') + "-end \n";
+    std::vector<FakeBlob> b(6, blob(text, 65535));
+    const ISC_LONG start = 99998, count = 4, n = 3;
+    char* got[6] = {};
+    {
+        NoMemory none; // working copies from the heap would fail
+        got[0] = intern_blobaspchar(b[0].rec(), 0);
+        got[1] = intern_blobaspchar(b[1].rec(), 1);
+        got[2] = blobaspchar(b[2].rec());
+        got[3] = blobmid(b[3].rec(), &start, &count);
+        got[4] = blobleft(b[4].rec(), &n);
+        got[5] = blobright(b[5].rec(), &n);
+    }
+    const std::string form = text.substr(0, text.size() - 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(str(got[i]), form) << i;
+    EXPECT_EQ(str(got[3]), "xx-e");
+    EXPECT_EQ(str(got[4]), "xxx");
+    EXPECT_EQ(str(got[5]), "d"); // the last three bytes are 'd', blank, line feed
 }
 
 } // namespace
