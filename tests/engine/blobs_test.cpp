@@ -166,36 +166,6 @@ TEST(EngineBlobLoad, DeclaredOnlyByItsOwnScript) {
     std::filesystem::remove_all(dir);
 }
 
-// Runs one statement as another user, on an attachment of its own: the engine's message, or ""
-// when the statement succeeds.
-std::string as_user(const Database& db, const std::string& user, const std::string& sql) {
-    ISC_STATUS_ARRAY status{};
-    std::string dpb;
-    dpb += static_cast<char>(isc_dpb_version1);
-    dpb += static_cast<char>(isc_dpb_user_name);
-    dpb += static_cast<char>(user.size());
-    dpb += user;
-    isc_db_handle h = 0;
-    isc_tr_handle tr = 0;
-    if (isc_attach_database(status, 0, db.path().c_str(), &h, static_cast<short>(dpb.size()),
-                            dpb.data()))
-        return "attach failed";
-    isc_start_transaction(status, &tr, 1, &h, 0, nullptr);
-    std::string message;
-    if (isc_dsql_execute_immediate(status, &h, &tr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr)) {
-        char buf[512];
-        const ISC_STATUS* p = status;
-        while (fb_interpret(buf, sizeof buf, &p) > 0)
-            message += std::string(buf) + "\n";
-        if (message.empty())
-            message = "failed";
-    }
-    ISC_STATUS_ARRAY ignored{};
-    isc_rollback_transaction(ignored, &tr);
-    isc_detach_database(ignored, &h);
-    return message;
-}
-
 // What the warning in the script says: declaring the reader gives it to nobody but its owner;
 // a grant names who else may read the server's files, directly or through a procedure.
 TEST(EngineBlobLoad, OnlyGrantedUsersMayCallIt) {
@@ -208,20 +178,20 @@ TEST(EngineBlobLoad, OnlyGrantedUsersMayCallIt) {
                                "n = octet_length(blob_load('/etc/passwd')); END";
     const std::string through = "EXECUTE BLOCK AS DECLARE n INTEGER; BEGIN "
                                 "SELECT n FROM load_len INTO n; END";
-    EXPECT_EQ(as_user(db, "SYSDBA", direct), "");
+    EXPECT_EQ(db.error_as("SYSDBA", direct), "");
     const std::string denied = "no permission for EXECUTE access to FUNCTION BLOB_LOAD";
-    EXPECT_NE(as_user(db, "CLERK", direct).find(denied), std::string::npos);
+    EXPECT_NE(db.error_as("CLERK", direct).find(denied), std::string::npos);
 
     db.exec("GRANT EXECUTE ON FUNCTION blob_load TO PROCEDURE load_len");
     db.exec("GRANT EXECUTE ON PROCEDURE load_len TO USER CLERK");
     db.exec("COMMIT");
-    EXPECT_EQ(as_user(db, "CLERK", through), "");
-    EXPECT_NE(as_user(db, "CLERK", direct).find(denied), std::string::npos);
+    EXPECT_EQ(db.error_as("CLERK", through), "");
+    EXPECT_NE(db.error_as("CLERK", direct).find(denied), std::string::npos);
 
     db.exec("GRANT EXECUTE ON FUNCTION blob_load TO USER CLERK");
     db.exec("COMMIT");
-    EXPECT_EQ(as_user(db, "CLERK", direct), "");
-    EXPECT_NE(as_user(db, "OTHER", direct).find(denied), std::string::npos);
+    EXPECT_EQ(db.error_as("CLERK", direct), "");
+    EXPECT_NE(db.error_as("OTHER", direct).find(denied), std::string::npos);
 }
 
 } // namespace
