@@ -19,7 +19,8 @@ using namespace kavro::test;
 // Exports that are workers or data for other modules, not SQL functions.
 bool is_worker(const std::string& name) {
     static const std::set<std::string> workers = {"gen_ib_date",   "msec_in_day",     "addseconds",
-                                                  "daysoftsmonth", "decode_language", "LANG_INDEX"};
+                                                  "daysoftsmonth", "decode_language", "LANG_INDEX",
+                                                  "guid_to__uuid", "sq_to_int", "get__uuid_timestamp"};
     return name.rfind("intern_", 0) == 0 || workers.count(name) > 0 || name.rfind("MD5", 0) == 0 ||
            name.rfind("uuid_", 0) == 0;
 }
