@@ -187,20 +187,26 @@ TEST_F(PrivateTmp, HardwareNodeIsTheAddressOfEth0AndTheRandomNodeIsMarked) {
 // one microsecond differ by exactly 1, and none runs ahead of the clock by more than the counter
 // of one reading allows.
 TEST_F(PrivateTmp, TimestampsRiseStrictlyAndStayWithTheClock) {
+    std::uint64_t before_prev = clock_now();
     Uuid prev = v1(0);
-    bool saw_step_of_one = false;
+    int same_reading = 0;
     for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t before = clock_now();
         const Uuid u = v1(0);
         const std::uint64_t after = clock_now();
         const std::uint64_t t = timestamp_of(u), p = timestamp_of(prev);
         ASSERT_GT(t, p) << "UUID " << i;
         ASSERT_LE(t, after + max_lead) << "UUID " << i;
+        if (before_prev == after) { // both made on one clock reading
+            ASSERT_EQ(t, p + 1) << "UUID " << i;
+            ++same_reading;
+        }
         ASSERT_EQ(seq_of(u), seq_of(prev));
         ASSERT_EQ(std::memcmp(u.node, prev.node, 6), 0);
-        saw_step_of_one = saw_step_of_one || t == p + 1;
+        before_prev = before;
         prev = u;
     }
-    EXPECT_TRUE(saw_step_of_one);
+    RecordProperty("pairs_on_one_reading", same_reading);
 }
 
 TEST_F(PrivateTmp, SwitchingNodesDrawsNewClockSequences) {
