@@ -91,34 +91,6 @@ std::uint64_t clock_after(std::uint64_t r) {
     return now;
 }
 
-// ---- randomness -----------------------------------------------------------------------------
-
-// The shared generator is seeded from the clock once, unless the random functions seeded it
-// first. Its 32-bit seed alone would give two processes seeded in the same 100 us the same
-// draws, hence the same version-4 UUIDs; every draw is therefore mixed with the kernel's
-// random bits.
-void random_words(std::uint16_t* out, std::size_t n) {
-    static std::atomic<long> seeded{0};
-    if (seeded.load(std::memory_order_acquire) == 0) {
-        const std::uint64_t t = raw_clock() >> 10;
-        rng::seed_once(seeded, 1,
-                       static_cast<unsigned>(static_cast<std::uint32_t>(t) ^
-                                             static_cast<std::uint32_t>(t >> 32)));
-    }
-    std::uint16_t kernel[16] = {};
-    n = std::min<std::size_t>(n, 16);
-    if (getrandom(kernel, n * sizeof kernel[0], GRND_NONBLOCK) < 0)
-        std::memset(kernel, 0, sizeof kernel);
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = static_cast<std::uint16_t>((rng::draw() ^ kernel[i]) & 0xFFFF);
-}
-
-std::uint16_t true_random() {
-    std::uint16_t w;
-    random_words(&w, 1);
-    return w;
-}
-
 // ---- process-wide state ---------------------------------------------------------------------
 
 struct Generator {
@@ -135,6 +107,9 @@ struct Generator {
     std::string path;
     bool have_written = false;
     unsigned char written[16] = {};
+    // Kernel random words not yet used.
+    std::uint16_t kernel[128] = {};
+    std::size_t kernel_used = 128;
 };
 
 Generator& generator();
@@ -155,6 +130,7 @@ void after_fork_child() {
         close(g.fd);
     g.fd = -1;
     g.rand_set = false;
+    g.kernel_used = sizeof g.kernel / sizeof g.kernel[0]; // the parent's bits are the parent's
     if (g.real_is_random)
         g.real_set = false;
     g.m.unlock();
@@ -168,6 +144,38 @@ Generator& generator() {
         return p;
     }();
     return *g;
+}
+
+// ---- randomness -----------------------------------------------------------------------------
+
+// The shared generator is seeded from the clock once, unless the random functions seeded it
+// first. Its 32-bit seed alone would give two processes seeded in the same 100 us the same
+// draws, hence the same version-4 UUIDs; every draw is therefore mixed with the kernel's
+// random bits, fetched a pool at a time. Callers hold the generator's lock.
+void random_words(Generator& g, std::uint16_t* out, std::size_t n) {
+    static std::atomic<long> seeded{0};
+    if (seeded.load(std::memory_order_acquire) == 0) {
+        const std::uint64_t t = raw_clock() >> 10;
+        rng::seed_once(seeded, 1,
+                       static_cast<unsigned>(static_cast<std::uint32_t>(t) ^
+                                             static_cast<std::uint32_t>(t >> 32)));
+    }
+    constexpr std::size_t pool = sizeof g.kernel / sizeof g.kernel[0];
+    for (std::size_t i = 0; i < n; ++i) {
+        if (g.kernel_used >= pool) {
+            if (getrandom(g.kernel, sizeof g.kernel, GRND_NONBLOCK) !=
+                static_cast<ssize_t>(sizeof g.kernel))
+                std::memset(g.kernel, 0, sizeof g.kernel);
+            g.kernel_used = 0;
+        }
+        out[i] = static_cast<std::uint16_t>((rng::draw() ^ g.kernel[g.kernel_used++]) & 0xFFFF);
+    }
+}
+
+std::uint16_t true_random(Generator& g) {
+    std::uint16_t w;
+    random_words(g, &w, 1);
+    return w;
 }
 
 // ---- nodes ----------------------------------------------------------------------------------
@@ -307,7 +315,7 @@ bool reserve(Generator& g, const unsigned char node[6]) {
     }
 
     const bool same_node = known && std::memcmp(last.node, node, 6) == 0;
-    std::uint16_t seq = same_node ? last.clock_seq : true_random();
+    std::uint16_t seq = same_node ? last.clock_seq : true_random(g);
     std::uint64_t base = last.timestamp;
     if (base > r + max_lead) {
         // The clock was set back: the timestamps from here on were used before, so the clock
@@ -464,8 +472,9 @@ KAVRO_EXPORT int uuid_create_v4(Uuid* u) {
     std::uint16_t w[12];
     {
         // The twelve draws of one UUID follow each other in the shared sequence.
-        std::lock_guard lock(generator().m);
-        random_words(w, 12);
+        Generator& g = generator();
+        std::lock_guard lock(g.m);
+        random_words(g, w, 12);
     }
     u->time_low = std::uint32_t{w[0]} << 16 | w[1];
     u->time_mid = w[2];

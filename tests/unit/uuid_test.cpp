@@ -232,6 +232,46 @@ TEST(UuidGeneration, VersionFourDoesNotRepeatWithTheSharedSeed) {
     EXPECT_NE(bytes_of(a), bytes_of(b));
 }
 
+// A forked child continues the parent's pseudo-random sequence; its version-4 UUIDs must still
+// be its own.
+TEST(UuidGeneration, ForkedChildMakesOtherVersionFourUuids) {
+    Uuid first{};
+    uuid_create_v4(&first);
+    constexpr int n = 100;
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(out[0]);
+        std::vector<Uuid> made(n);
+        for (auto& u : made)
+            uuid_create_v4(&u);
+        const auto size = static_cast<ssize_t>(made.size() * sizeof(Uuid));
+        _exit(write(out[1], made.data(), made.size() * sizeof(Uuid)) == size ? 0 : 1);
+    }
+    close(out[1]);
+    std::set<Bytes> all;
+    for (int i = 0; i < n; ++i) {
+        Uuid u{};
+        uuid_create_v4(&u);
+        all.insert(bytes_of(u));
+    }
+    std::vector<Uuid> theirs(n);
+    std::size_t got = 0;
+    auto* p = reinterpret_cast<char*>(theirs.data());
+    ssize_t r;
+    while (got < n * sizeof(Uuid) && (r = read(out[0], p + got, n * sizeof(Uuid) - got)) > 0)
+        got += static_cast<std::size_t>(r);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_EQ(got, n * sizeof(Uuid));
+    for (const auto& u : theirs)
+        all.insert(bytes_of(u));
+    EXPECT_EQ(all.size(), 2u * n);
+}
+
 // ---- concurrency ----------------------------------------------------------------------------
 
 TEST_F(PrivateTmp, ManyThreadsNeverMakeTheSameUuid) {
