@@ -274,8 +274,8 @@ bool lock_state(Generator& g) {
         }
         // The file may have been removed or replaced since it was opened: then the lock guards
         // nothing that the other processes see.
-        struct stat held {
-        }, named{};
+        struct stat held {};
+        struct stat named {};
         if (fstat(g.fd, &held) == 0 && lstat(path.c_str(), &named) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino && trustworthy(named))
             return true;
