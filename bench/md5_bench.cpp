@@ -64,6 +64,18 @@ void Uuid_V1(benchmark::State& state) {
 }
 BENCHMARK(Uuid_V1)->Threads(1)->Threads(4);
 
+// Alternating nodes: every UUID reserves a new range, so this is the cost of one round on the
+// locked state file.
+void Uuid_V1_AlternatingNodes(benchmark::State& state) {
+    kavro::Uuid u{};
+    int i = 0;
+    for (auto _ : state) {
+        uuid_create_v1(&u, ++i & 1);
+        benchmark::DoNotOptimize(u);
+    }
+}
+BENCHMARK(Uuid_V1_AlternatingNodes);
+
 void Uuid_V4(benchmark::State& state) {
     kavro::Uuid u{};
     for (auto _ : state) {

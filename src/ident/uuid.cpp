@@ -102,8 +102,9 @@ struct Generator {
     std::uint64_t next = 0, hi = 0;
     unsigned char node[6] = {};
     std::uint16_t seq = 0;
-    // The open state file and the record this process wrote last.
+    // The open state file (and what it was when opened), and the record this process wrote last.
     int fd = -1;
+    struct stat held {};
     std::string path;
     bool have_written = false;
     unsigned char written[16] = {};
@@ -214,7 +215,7 @@ bool trustworthy(const struct stat& st) {
            st.st_nlink == 1;
 }
 
-int open_state(const std::string& path) {
+int open_state(const std::string& path, struct stat& st) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         // O_NONBLOCK: a planted FIFO must not hang the engine thread.
         int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -228,7 +229,6 @@ int open_state(const std::string& path) {
         }
         if (fd < 0)
             return -1;
-        struct stat st {};
         if (fstat(fd, &st) != 0 || !trustworthy(st)) {
             close(fd);
             return -1;
@@ -263,7 +263,7 @@ bool lock_state(Generator& g) {
         drop_file(g);
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (g.fd < 0) {
-            g.fd = open_state(path);
+            g.fd = open_state(path, g.held);
             g.path = path;
             if (g.fd < 0)
                 return false;
@@ -274,10 +274,9 @@ bool lock_state(Generator& g) {
         }
         // The file may have been removed or replaced since it was opened: then the lock guards
         // nothing that the other processes see.
-        struct stat held {};
         struct stat named {};
-        if (fstat(g.fd, &held) == 0 && lstat(path.c_str(), &named) == 0 &&
-            held.st_dev == named.st_dev && held.st_ino == named.st_ino && trustworthy(named))
+        if (lstat(path.c_str(), &named) == 0 && g.held.st_dev == named.st_dev &&
+            g.held.st_ino == named.st_ino && trustworthy(named))
             return true;
         drop_file(g); // closing releases the lock
     }
