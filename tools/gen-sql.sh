@@ -24,7 +24,8 @@ all() {
 --   that treat text as raw bytes say so in their family's script.
 -- * Lengths: a declared CSTRING length covers the longest result the function can give.
 --
--- The file reader blob_load is not declared here: see extra/blob_load.sql.
+-- The file reader blob_load is not declared here: see extra/blob_load.sql for what
+-- declaring it grants.
 
 SET AUTODDL OFF;
 HEAD

@@ -13,9 +13,9 @@
 // values (a CSTRING as std::string_view), and boxes what the body returns into a buffer from
 // ib_util_malloc. What a body may return, and what the engine receives:
 //
-//     integral (4 bytes or less)  ISC_LONG*        also DATE (ISC_DATE) and TIME (ISC_TIME)
+//     integral (4 bytes or less)  ISC_LONG*        or ISC_DATE*, ISC_TIME*: any 4-byte integer
 //     std::int64_t                ISC_INT64*
-//     double, long double         double*          long double is rounded to double on storing
+//     double, long double         double*          rounded to double; infinity and NaN: SQL NULL
 //     ISC_TIMESTAMP               ISC_TIMESTAMP*
 //     std::tm                     ISC_TIMESTAMP*   encoded by gen_ib_date (whole seconds)
 //     std::string                 char*            a buffer of length + 1
@@ -25,12 +25,14 @@
 //
 // The deviations have their own entry points here, so a family never re-implements the rules:
 // `udf_nullable` hands the body std::optional values (NULL is an input), `udf_or` returns by
-// value with a fallback for NULL arguments.
+// value with a fallback for NULL arguments. A body that throws (no memory for a working copy)
+// answers SQL NULL: no exception ever reaches the engine.
 #pragma once
 
 #include <ib_util.h>
 #include <ibase.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -130,6 +132,20 @@ struct is_text : std::false_type {};
 template <std::size_t N>
 struct is_text<Text<N>> : std::true_type {};
 
+// A boxed 4-byte integer. The engine's 4-byte types are spelled differently per platform
+// (ISC_LONG is long on 32-bit x86 and int on x86-64, ISC_DATE is int, ISC_TIME unsigned), so
+// the buffer converts to a pointer to whichever of them the exported function returns.
+struct Int4 {
+    void* p = nullptr;
+    Int4(std::nullptr_t = nullptr) {}
+    explicit Int4(void* q) : p(q) {}
+    template <class U>
+    requires(std::is_integral_v<U> && sizeof(U) == 4) operator U*() const {
+        return static_cast<U*>(p);
+    }
+    friend bool operator==(const Int4& a, std::nullptr_t) { return a.p == nullptr; }
+};
+
 template <class R>
 auto boxed(R&& r) {
     using T = std::remove_cvref_t<R>;
@@ -148,14 +164,17 @@ auto boxed(R&& r) {
     } else if constexpr (std::is_same_v<T, ISC_TIMESTAMP>) {
         return box(r);
     } else if constexpr (std::is_floating_point_v<T>) {
-        return box(static_cast<double>(r));
+        // The engine fails the whole statement for an infinite or NaN result ("Floating point
+        // overflow in result from UDF"), so such a value is SQL NULL, like a date it cannot hold.
+        const auto d = static_cast<double>(r);
+        return std::isfinite(d) ? box(d) : nullptr;
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
         return box(static_cast<ISC_INT64>(r));
     } else if constexpr (std::is_integral_v<T> && sizeof(T) <= 4) {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) == 4)
-            return box(static_cast<ISC_ULONG>(r));
+            return Int4{box(static_cast<std::uint32_t>(r))};
         else
-            return box(static_cast<ISC_LONG>(r));
+            return Int4{box(static_cast<std::int32_t>(r))};
     } else {
         static_assert(sizeof(T) == 0, "no engine form for this result type");
     }
@@ -185,7 +204,11 @@ auto udf(Ts&&... ts) {
         using Boxed = decltype(detail::boxed(std::declval<R>()));
         if ((... || detail::is_null(std::get<I>(all))))
             return Boxed{nullptr};
-        return detail::boxed(body(detail::value_of(std::get<I>(all))...));
+        try {
+            return detail::boxed(body(detail::value_of(std::get<I>(all))...));
+        } catch (...) { // no memory for a working copy: nothing may escape into the engine
+            return Boxed{nullptr};
+        }
     }
     (std::make_index_sequence<n>{});
 }
@@ -201,7 +224,12 @@ auto udf_nullable(Ts&&... ts) {
             using V = std::remove_cvref_t<decltype(detail::value_of(p))>;
             return detail::is_null(p) ? std::optional<V>{} : std::optional<V>{detail::value_of(p)};
         };
-        return detail::boxed(body(opt(std::get<I>(all))...));
+        using Boxed = decltype(detail::boxed(body(opt(std::get<I>(all))...)));
+        try {
+            return detail::boxed(body(opt(std::get<I>(all))...));
+        } catch (...) {
+            return Boxed{nullptr};
+        }
     }
     (std::make_index_sequence<n>{});
 }
@@ -216,7 +244,11 @@ auto udf_or(F fallback, Ts&&... ts) {
         using R = decltype(body(detail::value_of(std::get<I>(all))...));
         if ((... || detail::is_null(std::get<I>(all))))
             return static_cast<R>(fallback);
-        return body(detail::value_of(std::get<I>(all))...);
+        try {
+            return body(detail::value_of(std::get<I>(all))...);
+        } catch (...) {
+            return static_cast<R>(fallback);
+        }
     }
     (std::make_index_sequence<n>{});
 }

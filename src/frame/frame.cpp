@@ -15,7 +15,8 @@ char* box_text(std::string_view s, std::size_t size) {
     if (!p)
         return nullptr;
     const std::size_t n = std::min(s.size(), size - 1);
-    std::memcpy(p, s.data(), n);
+    if (n > 0) // an empty view may have no data pointer at all
+        std::memcpy(p, s.data(), n);
     p[n] = '\0';
     return p;
 }

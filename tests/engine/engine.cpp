@@ -1,5 +1,7 @@
 #include "engine.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -185,6 +187,41 @@ void Database::exec(const std::string& sql) {
     check(status, sql);
 }
 
+void Database::exec_blob(const std::string& sql, const std::vector<std::string>& segments) {
+    ISC_STATUS_ARRAY status{};
+    ISC_QUAD id{};
+    isc_blob_handle blob = 0;
+    isc_create_blob2(status, &db_, &tr_, &blob, &id, 0, nullptr);
+    check(status, "create blob");
+    for (const auto& seg : segments) {
+        isc_put_segment(status, &blob, static_cast<unsigned short>(seg.size()), seg.data());
+        check(status, "put segment");
+    }
+    isc_close_blob(status, &blob);
+    check(status, "close blob");
+
+    isc_stmt_handle stmt = 0;
+    isc_dsql_allocate_statement(status, &db_, &stmt);
+    check(status, "allocate");
+    std::vector<char> mem(XSQLDA_LENGTH(1));
+    auto* in = reinterpret_cast<XSQLDA*>(mem.data());
+    in->version = SQLDA_VERSION1;
+    in->sqln = 1;
+    isc_dsql_prepare(status, &tr_, &stmt, 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
+    check(status, sql);
+    isc_dsql_describe_bind(status, &stmt, SQLDA_VERSION1, in);
+    check(status, "describe bind");
+    short ind = 0;
+    in->sqlvar[0].sqltype = SQL_BLOB + 1;
+    in->sqlvar[0].sqldata = reinterpret_cast<char*>(&id);
+    in->sqlvar[0].sqlind = &ind;
+    isc_dsql_execute(status, &tr_, &stmt, SQL_DIALECT_V6, in);
+    const std::string err = status[0] == 1 && status[1] ? message(status) : "";
+    isc_dsql_free_statement(status, &stmt, DSQL_drop);
+    if (!err.empty())
+        throw std::runtime_error(sql + ": " + err);
+}
+
 std::string Database::error_of(const std::string& sql) {
     try {
         rows(sql);
@@ -346,6 +383,16 @@ Value Database::one(const std::string& sql) {
     if (r.empty() || r[0].empty())
         throw std::runtime_error("no row from " + sql);
     return r[0][0];
+}
+
+void check_all(std::initializer_list<Case> cases, Database& db) {
+    for (const auto& c : cases) {
+        const auto got = db.eval(c.expr);
+        if (c.expected)
+            EXPECT_EQ(got, c.expected) << c.expr;
+        else
+            EXPECT_EQ(got, std::nullopt) << c.expr;
+    }
 }
 
 Value Database::eval(const std::string& expr) {

@@ -3,6 +3,7 @@
 
 #include <ibase.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class Database {
     Value one(const std::string& sql);
     // one("SELECT <expr> FROM RDB$DATABASE")
     Value eval(const std::string& expr);
+    // Runs a statement with one blob parameter (?), written in exactly these segments.
+    void exec_blob(const std::string& sql, const std::vector<std::string>& segments);
     // The engine's message for a statement that fails, or "" when it succeeds.
     std::string error_of(const std::string& sql);
     // Runs a script through isql as a user would; returns isql's exit status.
@@ -47,6 +50,14 @@ class Database {
     isc_db_handle db_ = 0;
     isc_tr_handle tr_ = 0;
 };
+
+// One expression and the text it must give through the engine (nullptr: SQL NULL).
+struct Case {
+    std::string expr;
+    const char* expected;
+};
+// Evaluates each expression (SELECT expr FROM RDB$DATABASE) and checks its result.
+void check_all(std::initializer_list<Case> cases, Database& db = Database::utf8());
 
 // Where the declaration scripts are.
 std::string sql_dir();

@@ -35,7 +35,7 @@ TEST(Frame, NullInAnyArgumentSkipsTheBody) {
     EXPECT_EQ(kavro::udf(&one, static_cast<const ISC_LONG*>(nullptr), body), nullptr);
     EXPECT_EQ(kavro::udf(static_cast<const ISC_LONG*>(nullptr), &one, body), nullptr);
     EXPECT_EQ(calls, 0);
-    auto r = own(kavro::udf(&one, &one, body));
+    auto r = own<ISC_LONG>(kavro::udf(&one, &one, body));
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, 2);
 }
@@ -82,7 +82,7 @@ TEST(Frame, NullBlobIsADescriptorWithoutHandle) {
     int handle = 0;
     blobcallback some{};
     some.blob_handle = &handle;
-    auto r = own(kavro::udf(&some, body));
+    auto r = own<ISC_LONG>(kavro::udf(&some, body));
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, 1);
 }
@@ -120,6 +120,21 @@ TEST(Frame, GenIbDateAnswersNullOutsideTheEnginesYears) {
     tm.tm_mday = 31;
     EXPECT_EQ(text(gen_ib_date(&tm)), "2004-05-01 00:00:00");
     EXPECT_EQ(gen_ib_date(nullptr), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Every double step is rounded to double, on 32-bit x86 as on x86-64: the rounding functions
+// give the same bits on both only if the build keeps doubles out of the 80-bit x87 registers.
+TEST(Frame, DoubleStepsRoundToDouble)
+{
+    volatile double big = 1e16;
+    const double sum = big + 1.0 + 1.0; // 1e16 + 1 rounds back to 1e16 in double
+    EXPECT_EQ(sum, 1e16);
+    volatile long double wide = 1e16L;
+    EXPECT_EQ(wide + 1.0L + 1.0L, 1e16L + 2.0L); // long double keeps the 64-bit mantissa
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+-- Numbers formatted by a printf-style format text: literal text with at most one conversion
+-- (flags "+- #0", width, precision, one of diouxX, and for floattostr also eEfFgGaA).
+
+DECLARE EXTERNAL FUNCTION floattostr
+    DOUBLE PRECISION NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(63) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'floattostr' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION inttostr
+    INTEGER NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(31) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'inttostr' MODULE_NAME 'kavro';

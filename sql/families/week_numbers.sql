@@ -1,0 +1,53 @@
+-- Week numbers by three rules: simple Sunday weeks (week), Sunday weeks with the four-day rule
+-- and their week-year (weekofyear, yearofyear, woy), ISO 8601 weeks (kalenderwoche, woyiso);
+-- and the first and last days of numbered weeks.
+
+DECLARE EXTERNAL FUNCTION KV_WEEK
+    TIMESTAMP NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'week' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION weekofyear
+    TIMESTAMP NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'weekofyear' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION yearofyear
+    TIMESTAMP NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'yearofyear' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION woy
+    TIMESTAMP NULL
+    RETURNS CSTRING(16) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'woy' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION kalenderwoche
+    TIMESTAMP NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'kalenderwoche' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION woyiso
+    TIMESTAMP NULL
+    RETURNS CSTRING(16) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT 'woyiso' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION firstdaykw
+    INTEGER NULL, INTEGER NULL
+    RETURNS TIMESTAMP FREE_IT
+    ENTRY_POINT 'firstdaykw' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION lastdaykw
+    INTEGER NULL, INTEGER NULL
+    RETURNS TIMESTAMP FREE_IT
+    ENTRY_POINT 'lastdaykw' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION firstdaywoy
+    INTEGER NULL, INTEGER NULL
+    RETURNS TIMESTAMP FREE_IT
+    ENTRY_POINT 'firstdaywoy' MODULE_NAME 'kavro';
+
+DECLARE EXTERNAL FUNCTION lastdaywoy
+    INTEGER NULL, INTEGER NULL
+    RETURNS TIMESTAMP FREE_IT
+    ENTRY_POINT 'lastdaywoy' MODULE_NAME 'kavro';

@@ -1,0 +1,89 @@
+// The text form of a blob, and segment-wise writing and copying.
+#include "blobs/blob_io.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace kavro::blob {
+
+TextForm::TextForm(const blobcallback& b) {
+    const std::size_t total = b.blob_handle && b.blob_total_length > 0
+                                  ? static_cast<std::size_t>(b.blob_total_length)
+                                  : 0;
+    buf_.assign(total + 1, '\0');
+    std::size_t got = 0;
+    // Empty segments deliver nothing; a blob has no more of them than it has segments.
+    long empty_left = std::max<long>(b.blob_number_segments, 0);
+    while (got < total && b.blob_get_segment) {
+        const auto room = static_cast<ISC_USHORT>(std::min(total - got, max_segment));
+        ISC_USHORT len = 0;
+        if (b.blob_get_segment(b.blob_handle, reinterpret_cast<ISC_UCHAR*>(&buf_[got]), room,
+                               &len) == 0)
+            break;
+        // Never trust a length beyond the room we offered.
+        got += std::min<std::size_t>(len, room);
+        if (len == 0 && --empty_left < 0)
+            break;
+    }
+    std::size_t end = got;
+    while (end > 0 && is_white(static_cast<unsigned char>(buf_[end - 1])))
+        --end;
+    buf_[end] = '\0';
+}
+
+void write_text(blobcallback& out, std::string_view text) {
+    if (!out.blob_put_segment)
+        return;
+    do {
+        const std::size_t n = std::min(text.size(), max_segment);
+        out.blob_put_segment(out.blob_handle, reinterpret_cast<const ISC_UCHAR*>(text.data()),
+                             static_cast<ISC_USHORT>(n));
+        text.remove_prefix(n);
+    } while (!text.empty());
+}
+
+void write_trimmed(blobcallback& out, std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && is_white(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    write_text(out, text.substr(0, end));
+}
+
+void copy(blobcallback& out, const blobcallback* in) {
+    if (!in || !in->blob_handle || !in->blob_get_segment || !out.blob_put_segment ||
+        in->blob_total_length <= 0 || in->blob_max_segment <= 0)
+        return;
+    // One segment at a time: the buffer need only hold the longest segment.
+    const auto room = static_cast<ISC_USHORT>(
+        std::min<std::size_t>(static_cast<std::size_t>(in->blob_max_segment), max_segment));
+    std::vector<ISC_UCHAR> buf(room);
+    auto remaining = static_cast<std::size_t>(in->blob_total_length);
+    long empty_left = std::max<long>(in->blob_number_segments, 0);
+    while (remaining > 0) {
+        ISC_USHORT len = 0;
+        if (in->blob_get_segment(in->blob_handle, buf.data(), room, &len) == 0)
+            break;
+        len = std::min(len, room);
+        out.blob_put_segment(out.blob_handle, buf.data(), len);
+        remaining -= std::min<std::size_t>(len, remaining);
+        if (len == 0 && --empty_left < 0)
+            break;
+    }
+}
+
+} // namespace kavro::blob
+
+using namespace kavro;
+
+KAVRO_EXPORT char* intern_blobaspchar(BLOBCALLBACK b, int use_engine_allocator) {
+    static const blobcallback none{};
+    blob::TextForm form(b ? *b : none);
+    std::string& buf = form.buffer();
+    char* p = use_engine_allocator
+                  ? static_cast<char*>(ib_util_malloc(static_cast<long>(buf.size())))
+                  : static_cast<char*>(std::malloc(buf.size()));
+    if (p)
+        std::memcpy(p, buf.data(), buf.size());
+    return p;
+}

@@ -1,0 +1,52 @@
+// Reading and writing the engine's blobs through their callback records.
+#pragma once
+
+#include "kavro/frame.hpp"
+
+#include <string>
+#include <string_view>
+
+KAVRO_EXPORT char* intern_blobaspchar(BLOBCALLBACK blob, int use_engine_allocator);
+
+namespace kavro::blob {
+
+// The largest segment one callback can move: its length is an unsigned 16-bit number.
+inline constexpr std::size_t max_segment = 65535;
+
+inline bool is_white(unsigned char c) {
+    return c == ' ' || (c >= 9 && c <= 13);
+}
+
+// The blob's text form as the engine's functions see it: a buffer of the blob's total length
+// plus one, zero-filled, holding the bytes that arrived, with a terminator written behind the
+// last byte that is not white space. `text()` is the text up to the first terminator.
+class TextForm {
+  public:
+    explicit TextForm(const blobcallback& b);
+    std::string& buffer() { return buf_; } // total length + 1 bytes
+    std::string_view text() const { return std::string_view(buf_.c_str()); }
+    std::size_t total() const { return buf_.size() - 1; }
+
+  private:
+    std::string buf_;
+};
+
+// Appends bytes to an output blob in segments of at most 65535 bytes; an empty text is written
+// as one segment of length 0.
+void write_text(blobcallback& out, std::string_view text);
+// Writes text without its trailing white space.
+void write_trimmed(blobcallback& out, std::string_view text);
+// Copies an input blob segment by segment, raw bytes and trailing white space included.
+// A null descriptor or a NULL blob copies nothing.
+void copy(blobcallback& out, const blobcallback* in);
+
+// The frame of a function with a blob result: the body writes into the output when the engine
+// gave one, and the output record is what the function returns.
+template <class Body>
+blobcallback* into(blobcallback* out, Body&& body) {
+    if (out && out->blob_handle)
+        body(*out);
+    return out;
+}
+
+} // namespace kavro::blob

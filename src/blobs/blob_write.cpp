@@ -1,0 +1,87 @@
+// Functions whose result is a blob: the engine passes a fresh output blob as the last argument.
+#include "blobs/blob_io.hpp"
+#include "strings/replace.hpp"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kavro;
+
+namespace {
+constexpr std::string_view crlf = "\r\n";
+
+std::string_view or_empty(const char* text) {
+    return text ? std::string_view(text) : std::string_view();
+}
+} // namespace
+
+KAVRO_EXPORT BLOBCALLBACK strblob(const char* text, BLOBCALLBACK out) {
+    return blob::into(out, [&](blobcallback& o) { blob::write_trimmed(o, or_empty(text)); });
+}
+
+KAVRO_EXPORT BLOBCALLBACK blobcat(BLOBCALLBACK a, BLOBCALLBACK b, BLOBCALLBACK out) {
+    return blob::into(out, [&](blobcallback& o) {
+        blob::copy(o, a);
+        blob::write_text(o, crlf);
+        blob::copy(o, b);
+    });
+}
+
+KAVRO_EXPORT BLOBCALLBACK blobcatstr(BLOBCALLBACK a, const char* text, BLOBCALLBACK out) {
+    return blob::into(out, [&](blobcallback& o) {
+        blob::copy(o, a);
+        blob::write_text(o, crlf);
+        blob::write_trimmed(o, or_empty(text));
+    });
+}
+
+// Reads a file of the server into the blob, in segments of 4096 bytes; the last segment holds
+// what is left, possibly nothing. A file that cannot be opened gives an empty blob, and so does
+// anything that is not a regular file: reading a pipe or a device could block the engine's
+// thread for ever.
+KAVRO_EXPORT BLOBCALLBACK blob_load(const char* name, BLOBCALLBACK out) {
+    return blob::into(out, [&](blobcallback& o) {
+        if (!name || !o.blob_put_segment)
+            return;
+        const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return;
+        }
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(::fdopen(fd, "rb"), std::fclose);
+        if (!f) {
+            ::close(fd);
+            return;
+        }
+        unsigned char buf[4096];
+        std::size_t n;
+        do {
+            n = std::fread(buf, 1, sizeof buf, f.get());
+            o.blob_put_segment(o.blob_handle, buf, static_cast<ISC_USHORT>(n));
+        } while (n == sizeof buf);
+    });
+}
+
+// The blob's text form with replacements, written by the strblob rule. A missing search text,
+// replacement or flag writes nothing.
+KAVRO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK b, const char* search,
+                                            const char* replacement, const ISC_LONG* all,
+                                            const ISC_LONG* ignorecase, BLOBCALLBACK out) {
+    return blob::into(out, [&](blobcallback& o) {
+        if (!search || !replacement || !all || !ignorecase)
+            return;
+        static const blobcallback none{};
+        const blob::TextForm form(b ? *b : none);
+        std::unique_ptr<char, void (*)(void*)> replaced(
+            intern_replacestring(form.text().data(), search, replacement, all, ignorecase, 0),
+            std::free);
+        if (replaced)
+            blob::write_trimmed(o, replaced.get());
+    });
+}

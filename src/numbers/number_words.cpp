@@ -1,0 +1,65 @@
+// A number spelled digit by digit, as written on cheques: "***eins-zwei-Komma-fünf***".
+//
+// The number is written with ten decimals, cut (not rounded again) to the decimals asked for,
+// and every digit and the decimal point becomes the word of the chosen language. A number the
+// words cannot say gives NULL: a negative one (the tables have no word for the sign, and
+// spelling the magnitude would turn a debit into a credit), infinities, NaN, and numbers of
+// 10^20 and more, whose text does not fit the 31 characters of the working text.
+#include "frame/languages.hpp"
+#include "kavro/frame.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace kavro::num {
+namespace {
+
+constexpr std::size_t working_text = 31;
+constexpr int most_decimals = 10;
+
+// The number written with "%.10f" and cut after `decimals` digits behind the point (before the
+// point for 0); nullopt when the number has no such text.
+std::optional<std::string> digits_text(double x, int decimals) {
+    if (!std::isfinite(x) || x < 0)
+        return std::nullopt;
+    char buf[512]; // DBL_MAX takes 309 digits before the point
+    const int n = std::snprintf(buf, sizeof buf, "%.10f", x == 0 ? 0.0 : x); // no "-0"
+    if (n < 0 || static_cast<std::size_t>(n) > working_text)
+        return std::nullopt;
+    std::string s(buf, static_cast<std::size_t>(n));
+    // The C library writes "." or ",", depending on the locale.
+    const auto point = s.find_first_of(".,");
+    if (point != std::string::npos)
+        s.resize(decimals == 0 ? point : std::min(s.size(), point + 1 + decimals));
+    return s;
+}
+
+} // namespace
+} // namespace kavro::num
+
+using namespace kavro;
+
+KAVRO_EXPORT char* numinwords(const double* number, const ISC_LONG* decimals, const char* code) {
+    return udf(number, decimals, code,
+               [&](double x, ISC_LONG decimals, std::string_view) -> std::optional<Text<32768>> {
+                   const int language = decode_language(code);
+                   if (language < 0)
+                       return Text<32768>(lang::unknown);
+                   const auto text = num::digits_text(
+                       x, static_cast<int>(std::clamp<ISC_LONG>(decimals, 0, num::most_decimals)));
+                   if (!text)
+                       return std::nullopt;
+                   std::string out = "***";
+                   for (std::size_t i = 0; i < text->size(); ++i) {
+                       const char c = (*text)[i];
+                       if (i > 0)
+                           out += '-';
+                       out += c >= '0' && c <= '9' ? lang::digit_word(language, c - '0')
+                                                   : lang::separator_word(language);
+                   }
+                   return Text<32768>(out + "***");
+               });
+}

@@ -1,0 +1,185 @@
+// The outline of a text: white space trimmed, filled to a width, cut into lines, repeated, and
+// runs of one character collapsed.
+//
+// Widths and counts come from SQL as any INTEGER; results are bounded one byte beyond the
+// engine's longest text (see bounded), so a width of INT_MAX costs 32 KB, not 2 GB, and still
+// fails in the engine as a truncation.
+#include "kavro/frame.hpp"
+#include "strings/text.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace kavro::str {
+namespace {
+
+std::string_view ltrim(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && is_space(s[i]))
+        ++i;
+    return s.substr(i);
+}
+
+std::string_view rtrim(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && is_space(s[n - 1]))
+        --n;
+    return s.substr(0, n);
+}
+
+// `n` characters of the fill laid down from its first one, cyclically.
+void fill_forward(std::string& out, std::string_view fill, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        out += fill[i % fill.size()];
+}
+
+// An empty fill cannot fill a gap: the text comes back as it is, as the engine's LPAD does.
+std::string padleft(std::string_view s, std::string_view fill, ISC_LONG width) {
+    const std::size_t n = std::max(s.size(), bounded(width));
+    if (n == s.size() || fill.empty())
+        return std::string(s);
+    // Aligned at the text: the gap's last position holds the fill's last character.
+    const std::size_t gap = n - s.size();
+    std::string out;
+    out.reserve(n);
+    const std::size_t f = fill.size();
+    const std::size_t phase = f - gap % f; // the fill position of the gap's first character
+    for (std::size_t i = 0; i < gap; ++i)
+        out += fill[(phase + i) % f];
+    out.append(s);
+    return out;
+}
+
+std::string padright(std::string_view s, std::string_view fill, ISC_LONG width) {
+    const std::size_t n = std::max(s.size(), bounded(width));
+    if (n == s.size() || fill.empty())
+        return std::string(s);
+    std::string out(s);
+    out.reserve(n);
+    fill_forward(out, fill, n - s.size());
+    return out;
+}
+
+// An odd surplus character goes to the left; each gap starts from the fill's first character.
+std::string padcenter(std::string_view s, std::string_view fill, ISC_LONG width) {
+    const std::size_t n = bounded(width);
+    if (n <= s.size() || fill.empty())
+        return std::string(s);
+    const std::size_t d = n - s.size();
+    std::string out;
+    out.reserve(n);
+    fill_forward(out, fill, (d + 1) / 2);
+    out.append(s);
+    fill_forward(out, fill, d / 2);
+    return out;
+}
+
+// The next line from start, of at most width characters, broken after the last white space that
+// fits. A start before the text counts as its beginning and one beyond it gives the empty text;
+// a negative width gives the empty text, as 0 does.
+std::string linewrap(std::string_view s, ISC_LONG start, ISC_LONG width) {
+    const auto b = static_cast<std::size_t>(std::clamp<std::int64_t>(start, 0, s.size()));
+    const std::string_view rest = s.substr(b);
+    const auto w = static_cast<std::size_t>(std::max<ISC_LONG>(width, 0));
+    if (rest.size() <= w)
+        return std::string(rest);
+    // The character at start itself is no break point: a line holds at least one character.
+    for (std::size_t k = w; k-- > 1;)
+        if (is_space(rest[k]))
+            return std::string(rest.substr(0, k + 1));
+    return std::string(rest.substr(0, w));
+}
+
+std::string strofchar(std::string_view s, ISC_LONG n) {
+    if (s.empty())
+        return {};
+    return std::string(bounded(n), s[0]);
+}
+
+std::string strrepeat(std::string_view s, ISC_LONG n) {
+    if (s.empty() || n <= 0)
+        return {};
+    const std::size_t total =
+        bounded(static_cast<std::int64_t>(std::min<std::size_t>(s.size(), result_limit)) * n);
+    std::string out;
+    out.reserve(total);
+    fill_forward(out, s, total);
+    return out;
+}
+
+// Every run of c becomes one c; other characters, runs of them included, stay.
+std::string repeattrim(std::string_view s, char c) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] != c || i == 0 || s[i - 1] != c)
+            out += s[i];
+    return out;
+}
+
+} // namespace
+} // namespace kavro::str
+
+namespace str = kavro::str;
+
+KAVRO_EXPORT char* ltrim(const char* s) {
+    return kavro::udf(s, [](std::string_view t) { return std::string(str::ltrim(t)); });
+}
+
+KAVRO_EXPORT char* rtrim(const char* s) {
+    return kavro::udf(s, [](std::string_view t) { return std::string(str::rtrim(t)); });
+}
+
+KAVRO_EXPORT char* lrtrim(const char* s) {
+    return kavro::udf(s, [](std::string_view t) { return std::string(str::rtrim(str::ltrim(t))); });
+}
+
+KAVRO_EXPORT char* padleft(const char* s, const char* fill, const ISC_LONG* width) {
+    return kavro::udf(s, fill, width, str::padleft);
+}
+
+KAVRO_EXPORT char* r_padleft(const char* s, const ISC_LONG* width, const char* fill) {
+    return padleft(s, fill, width);
+}
+
+KAVRO_EXPORT char* padright(const char* s, const char* fill, const ISC_LONG* width) {
+    return kavro::udf(s, fill, width, str::padright);
+}
+
+KAVRO_EXPORT char* r_padright(const char* s, const ISC_LONG* width, const char* fill) {
+    return padright(s, fill, width);
+}
+
+KAVRO_EXPORT char* padcenter(const char* s, const char* fill, const ISC_LONG* width) {
+    return kavro::udf(s, fill, width, str::padcenter);
+}
+
+KAVRO_EXPORT char* linewrap(const char* s, const ISC_LONG* start, const ISC_LONG* width) {
+    return kavro::udf(s, start, width, str::linewrap);
+}
+
+KAVRO_EXPORT char* strofchar(const char* s, const ISC_LONG* n) {
+    return kavro::udf(s, n, str::strofchar);
+}
+
+KAVRO_EXPORT char* space(const ISC_LONG* n) {
+    return strofchar(" ", n);
+}
+
+KAVRO_EXPORT char* strrepeat(const char* s, const ISC_LONG* n) {
+    return kavro::udf(s, n, str::strrepeat);
+}
+
+// Only the text's NULL is NULL: with no character, or an empty one, the text comes back as is.
+KAVRO_EXPORT char* repeattrim(const char* s, const char* c) {
+    return kavro::udf_nullable(
+        s, c,
+        [](std::optional<std::string_view> t,
+           std::optional<std::string_view> ch) -> std::optional<std::string> {
+            if (!t)
+                return std::nullopt;
+            if (!ch || ch->empty())
+                return std::string(*t);
+            return str::repeattrim(*t, (*ch)[0]);
+        });
+}

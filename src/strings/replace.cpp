@@ -1,0 +1,74 @@
+// Replacing occurrences of one text in another: every occurrence or the first, exactly or with
+// case folded through the library's Windows-1252 table.
+//
+// Results are built to their exact length in one linear pass; nothing is sized for the largest
+// conceivable result, which for a one-byte search and a long replacement would be gigabytes.
+#include "strings/replace.hpp"
+
+#include "strings/search.hpp"
+#include "strings/text.hpp"
+
+#include <cstdlib>
+#include <new>
+
+namespace kavro::str {
+
+std::string replaced(std::string_view text, std::string_view search, std::string_view replacement,
+                     const Replace& how) {
+    if (search.empty())
+        return std::string(text.substr(0, std::min(text.size(), how.limit)));
+    const Searcher searcher(search, how.ignore_case);
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t p = searcher.find(text); p != Searcher::npos && out.size() <= how.limit;
+         p = how.all ? searcher.find(text, from) : Searcher::npos) {
+        out.append(text.substr(from, p - from));
+        out.append(replacement);
+        from = p + search.size();
+    }
+    if (out.size() <= how.limit)
+        out.append(text.substr(from));
+    if (out.size() > how.limit)
+        out.resize(how.limit);
+    return out;
+}
+
+} // namespace kavro::str
+
+KAVRO_EXPORT char* intern_replacestring(const char* text, const char* search,
+                                        const char* replacement, const ISC_LONG* all,
+                                        const ISC_LONG* ignorecase, int allocator) {
+    if (!text || !search || !replacement || !all || !ignorecase)
+        return nullptr;
+    try {
+        std::string out;
+        if (*search != '\0') {
+            kavro::str::Replace how{*all != 0, *ignorecase != 0};
+            if (allocator != 0)
+                how.limit = kavro::str::result_limit;
+            out = kavro::str::replaced(text, search, replacement, how);
+        }
+        if (allocator != 0)
+            return kavro::box_text(out);
+        auto* p = static_cast<char*>(std::malloc(out.size() + 1));
+        if (p)
+            std::memcpy(p, out.c_str(), out.size() + 1);
+        return p;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+KAVRO_EXPORT char* replacestring(const char* text, const char* search, const char* replacement,
+                                 const ISC_LONG* all, const ISC_LONG* ignorecase) {
+    return intern_replacestring(text, search, replacement, all, ignorecase, 1);
+}
+
+// Every occurrence, matched exactly. An empty search changes nothing, as the engine's own
+// REPLACE does.
+KAVRO_EXPORT char* replace(const char* text, const char* search, const char* replacement) {
+    return kavro::udf(
+        text, search, replacement, [](std::string_view t, std::string_view s, std::string_view r) {
+            return kavro::str::replaced(t, s, r, {true, false, kavro::str::result_limit});
+        });
+}

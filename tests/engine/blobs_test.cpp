@@ -1,0 +1,141 @@
+#include "engine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using kavro::test::Database;
+
+namespace {
+
+// A table of real blobs, written through the client API in the segments given.
+class EngineBlobs : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        db_ = new Database();
+        db_->exec("CREATE TABLE b (id INTEGER, t BLOB SUB_TYPE TEXT, u BLOB SUB_TYPE TEXT)");
+        db_->exec("COMMIT");
+        put(1, {"Hello", " ", "\n"});
+        put(2, {"one\r\n", "two\r", "\nthree"});
+        put(3, {"abc", "def"});
+        db_->exec("INSERT INTO b (id, t) VALUES (4, NULL)");
+        put(5, {std::string(65535, 'a'), std::string(65535, 'b'), "tail   \t\r\n"});
+        put(6, {"Grüße aus Köln"});
+        db_->exec("COMMIT");
+    }
+    static void TearDownTestSuite() {
+        delete db_;
+        db_ = nullptr;
+    }
+    static void put(int id, const std::vector<std::string>& segments) {
+        db_->exec_blob("INSERT INTO b (id, t) VALUES (" + std::to_string(id) + ", ?)", segments);
+    }
+    static kavro::test::Value of(const std::string& expr, int id) {
+        return db_->one("SELECT " + expr + " FROM b WHERE id = " + std::to_string(id));
+    }
+    static Database* db_;
+};
+Database* EngineBlobs::db_ = nullptr;
+
+TEST_F(EngineBlobs, TextFormAndFigures) {
+    EXPECT_EQ(of("blobaspchar(t)", 1), "Hello");
+    EXPECT_EQ(of("blobsize(t)", 1), "7");
+    EXPECT_EQ(of("blobsegmentcount(t)", 1), "3");
+    EXPECT_EQ(of("blobmaxsegmentlength(t)", 1), "5");
+    EXPECT_EQ(of("bloblinecount(t)", 1), "1");
+    EXPECT_EQ(of("blobwordcount(t)", 1), "1");
+    EXPECT_EQ(of("bloblinecount(t)", 2), "3");
+    EXPECT_EQ(of("blobsize(t)", 5), std::to_string(2 * 65535 + 10));
+    EXPECT_EQ(of("blobsegmentcount(t)", 5), "3");
+    // A UTF8 database stores UTF-8 in its text blobs; it comes back unchanged.
+    EXPECT_EQ(of("blobaspchar(t)", 6), "Grüße aus Köln");
+}
+
+TEST_F(EngineBlobs, PiecesAndLines) {
+    EXPECT_EQ(of("blobmid(t, 2, 3)", 3), "cde");
+    EXPECT_EQ(of("blobmid(t, -5, 2)", 3), "ab");
+    EXPECT_EQ(of("r_blobmid(t, 6, 1)", 3), "f");
+    EXPECT_EQ(of("blobleft(t, 2)", 3), "ab");
+    EXPECT_EQ(of("blobright(t, 10)", 3), "abcdef");
+    EXPECT_EQ(of("blobline(t, 2)", 2), "two");
+    EXPECT_EQ(of("blobline(t, 3)", 2), "three");
+    EXPECT_EQ(of("blobline(t, 4)", 2), "");
+    // Pieces across the 65535-byte segment boundary.
+    EXPECT_EQ(of("blobmid(t, 65533, 4)", 5), "aabb");
+    EXPECT_EQ(of("blobright(t, 10)", 5), "tail");
+}
+
+TEST_F(EngineBlobs, ComparisonsOfTwoBlobs) {
+    db_->exec("UPDATE b SET u = 'Hello' WHERE id = 1");
+    EXPECT_EQ(of("blobcompare(t, u)", 1), "1");
+    EXPECT_EQ(of("b_strcmp(t, u)", 1), "0");
+    db_->exec("UPDATE b SET u = 'b' WHERE id = 3");
+    EXPECT_EQ(of("CASE WHEN b_strcmp(t, u) > 0 THEN 1 ELSE 0 END", 3), "1");
+}
+
+TEST_F(EngineBlobs, SearchReplaceAndQuote) {
+    db_->exec("UPDATE b SET u = 'hello world ' WHERE id = 2");
+    EXPECT_EQ(of("b_textpos('WORLD', u)", 2), "7");
+    EXPECT_EQ(of("b_strpos('WORLD', u)", 2), "0");
+    EXPECT_EQ(of("blobsubstr(u, 'world')", 2), "6");
+    EXPECT_EQ(of("blobsubstr(t, 'aab')", 5), "65533");
+    EXPECT_EQ(of("blobsubstr(t, 'Köln')", 6), "12"); // bytes: 'ü' and 'ß' are two each in UTF-8
+    EXPECT_EQ(of("blobreplacestring(t, 'c', 'X', 1, 0)", 3), "abXdef");
+    EXPECT_EQ(of("blobreplacestring(t, 'ö', 'oe', 1, 0)", 6), "Grüße aus Koeln");
+    EXPECT_EQ(of("octet_length(blobreplacestring(t, '', 'x', 1, 0))", 3), "0");
+    EXPECT_EQ(of("octet_length(blobreplacestring(t, NULL, 'x', 1, 0))", 3), "0");
+    EXPECT_EQ(of("excelblob(t)", 2), "\"one\ntwo\nthree\"");
+    EXPECT_EQ(of("blobsubstr(t, NULL)", 3), std::nullopt);
+    EXPECT_EQ(of("excelblob(t)", 4), std::nullopt);
+}
+
+TEST_F(EngineBlobs, NullBlobsGiveNull) {
+    for (const char* e :
+         {"blobaspchar(t)", "blobmid(t, 0, 1)", "r_blobmid(t, 1, 1)", "blobleft(t, 1)",
+          "blobright(t, 1)", "blobsize(t)", "blobmaxsegmentlength(t)", "blobsegmentcount(t)",
+          "blobline(t, 1)", "blobcompare(t, t)", "b_strcmp(t, t)", "bloblinecount(t)",
+          "blobwordcount(t)"})
+        EXPECT_EQ(of(e, 4), std::nullopt) << e;
+    EXPECT_EQ(of("blobmid(t, NULL, 1)", 3), std::nullopt);
+}
+
+TEST_F(EngineBlobs, BlobResultsReadBackThroughSql) {
+    EXPECT_EQ(db_->eval("strblob('abc  ')"), "abc");
+    EXPECT_EQ(db_->eval("octet_length(strblob(NULL))"), "0");
+    EXPECT_EQ(of("blobcat(t, u)", 3), "abcdef\r\nb");
+    EXPECT_EQ(of("blobcat(t, t)", 4), "\r\n");
+    EXPECT_EQ(of("blobcatstr(t, 'y   ')", 1), "Hello \n\r\ny");
+    // Texts longer than one segment, stored whole and read back.
+    const auto long_text = of("octet_length(blobcat(t, t))", 5);
+    EXPECT_EQ(long_text, std::to_string(2 * (2 * 65535 + 10) + 2));
+    EXPECT_EQ(db_->eval("strblob('Grüße')"), "Grüße");
+    db_->exec("INSERT INTO b (id, t) VALUES (7, strblob('Straße   '))");
+    EXPECT_EQ(of("t", 7), "Straße");
+    EXPECT_EQ(of("blobsize(t)", 7), "7");
+}
+
+TEST(EngineBlobLoad, DeclaredOnlyByItsOwnScript) {
+    Database db;
+    EXPECT_NE(
+        db.error_of("SELECT blob_load('/etc/hostname') FROM RDB$DATABASE").find("Function unknown"),
+        std::string::npos);
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/extra/blob_load.sql"), 0);
+
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("kavro-load-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string bytes(10000, 'x');
+    bytes[0] = '\0';
+    bytes[9999] = ' ';
+    std::ofstream(dir / "f.bin", std::ios::binary) << bytes;
+    const std::string name = (dir / "f.bin").string();
+    EXPECT_EQ(db.eval("octet_length(blob_load('" + name + "'))"), "10000");
+    EXPECT_EQ(db.eval("blob_load('" + name + "')"), bytes);
+    EXPECT_EQ(db.eval("octet_length(blob_load('" + (dir / "missing").string() + "'))"), "0");
+    EXPECT_EQ(db.eval("octet_length(blob_load('" + dir.string() + "'))"), "0");
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

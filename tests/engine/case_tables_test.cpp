@@ -1,0 +1,97 @@
+#include "engine.hpp"
+#include "text_support.hpp"
+
+#include <gtest/gtest.h>
+
+using kavro::test::Database;
+using kavro::test::long_text;
+
+namespace {
+
+struct Case {
+    const char* expr;
+    const char* expected; // nullptr: SQL NULL
+};
+
+void check_all(Database& db, std::initializer_list<Case> cases) {
+    for (const auto& c : cases) {
+        const auto got = db.eval(c.expr);
+        if (c.expected)
+            EXPECT_EQ(got, c.expected) << c.expr;
+        else
+            EXPECT_EQ(got, std::nullopt) << c.expr;
+    }
+}
+
+// In a UTF8 database the engine converts to and from the declared code pages, so a user's
+// accented and Cyrillic letters arrive as the bytes the tables know and come back as UTF-8.
+TEST(EngineCaseTables, MapTextsInAUtf8Database) {
+    check_all(Database::utf8(),
+              {
+                  {"KV_UPPER('straße')", "STRAßE"},
+                  {"KV_UPPER('àéÿ')", "ÀÉÿ"},
+                  {"KV_LOWER('ÀÐ')", "àÐ"},
+                  {"rupper('ёж')", "ЁЖ"},
+                  {"rupper('привет, world')", "ПРИВЕТ, WORLD"},
+                  {"rlower('І')", "і"},
+                  {"rlower('ЇЖАК')", "їжак"},
+                  {"rlatin('Щука')", "Suka"},
+                  {"rlatin('объём')", "ob_em"},
+                  {"propercase('o''neil MCDONALD-jones')", "O'Neil Mcdonald-Jones"},
+                  {"propercase('ÉCOLE normale')", "École Normale"},
+                  {"collatebr('ação')", "aCAo"},
+                  {"collatebr('Øre')", "Øre"},
+                  {"keyup('Müller-Lüdenscheid', 10)", "MULLERLUDE"},
+                  {"keyup('Straße', 5)", "STRAS"},
+                  {"keyup('Ærø', 10)", "AEROE"},
+                  {"rot13('Hello, World!')", "Uryyb, Jbeyq!"},
+                  {"convertsymbols('a-b_c', '-_', '  ')", "a b c"},
+                  {"convertsymbols('a-b_c', '-_', '+')", nullptr},
+                  {"convertsymbols('Ärger', 'Ä', 'Ö')", "Örger"},
+                  {"stripstring('a1b2c3', '123')", "abc"},
+                  {"stripstringhold('a1b2c3', '123')", "123"},
+                  {"digits('tel. 089/12 34')", "0891234"},
+                  {"telefonnr('+49 (0)89 123-456', 3)", "+49089123***"},
+                  {"telefonnr('12', 5)", "*****"},
+              });
+}
+
+TEST(EngineCaseTables, LongTextsKeepTheirLength) {
+    auto& db = Database::utf8();
+    const std::string text = long_text("ä", 32767, "x");
+    EXPECT_EQ(db.eval("CHAR_LENGTH(KV_UPPER(" + text + "))"), "32767");
+    EXPECT_EQ(db.eval("IIF(KV_UPPER(" + text + ") = " + long_text("Ä", 32767, "X") + ", 1, 0)"),
+              "1");
+    EXPECT_EQ(db.eval("CHAR_LENGTH(keyup(" + long_text("ß", 16000, "x") + ", 40000))"), "31999");
+    // A key that would outgrow the engine's longest text fails loudly, it is not cut.
+    EXPECT_NE(db.error_of("SELECT keyup(" + long_text("ß", 17000) + ", 40000) FROM RDB$DATABASE")
+                  .find("string right truncation"),
+              std::string::npos);
+}
+
+TEST(EngineCaseTables, NullInAnyArgumentGivesNull) {
+    check_all(Database::utf8(), {
+                                    {"KV_UPPER(NULL)", nullptr},
+                                    {"KV_LOWER(NULL)", nullptr},
+                                    {"rupper(NULL)", nullptr},
+                                    {"rlower(NULL)", nullptr},
+                                    {"rlatin(NULL)", nullptr},
+                                    {"propercase(NULL)", nullptr},
+                                    {"collatebr(NULL)", nullptr},
+                                    {"keyup(NULL, 3)", nullptr},
+                                    {"keyup('a', NULL)", nullptr},
+                                    {"rot13(NULL)", nullptr},
+                                    {"convertsymbols(NULL, 'a', 'b')", nullptr},
+                                    {"convertsymbols('a', NULL, 'b')", nullptr},
+                                    {"convertsymbols('a', 'a', NULL)", nullptr},
+                                    {"stripstring(NULL, 'a')", nullptr},
+                                    {"stripstring('a', NULL)", nullptr},
+                                    {"stripstringhold(NULL, 'a')", nullptr},
+                                    {"stripstringhold('a', NULL)", nullptr},
+                                    {"digits(NULL)", nullptr},
+                                    {"telefonnr(NULL, 1)", nullptr},
+                                    {"telefonnr('1', NULL)", nullptr},
+                                });
+}
+
+} // namespace

@@ -1,0 +1,364 @@
+#include "blob_fake.hpp"
+#include "blobs/blob_io.hpp"
+#include "support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+using namespace kavro::test;
+
+KAVRO_EXPORT char* blobaspchar(BLOBCALLBACK);
+KAVRO_EXPORT char* blobmid(BLOBCALLBACK, const ISC_LONG*, const ISC_LONG*);
+KAVRO_EXPORT char* r_blobmid(BLOBCALLBACK, const ISC_LONG*, const ISC_LONG*);
+KAVRO_EXPORT char* blobleft(BLOBCALLBACK, const ISC_LONG*);
+KAVRO_EXPORT char* blobright(BLOBCALLBACK, const ISC_LONG*);
+KAVRO_EXPORT ISC_LONG* blobsize(BLOBCALLBACK);
+KAVRO_EXPORT ISC_LONG* blobmaxsegmentlength(BLOBCALLBACK);
+KAVRO_EXPORT ISC_LONG* blobsegmentcount(BLOBCALLBACK);
+KAVRO_EXPORT char* blobline(BLOBCALLBACK, const ISC_LONG*);
+KAVRO_EXPORT ISC_LONG* blobcompare(BLOBCALLBACK, BLOBCALLBACK);
+KAVRO_EXPORT ISC_LONG* b_strcmp(BLOBCALLBACK, BLOBCALLBACK);
+KAVRO_EXPORT ISC_LONG* bloblinecount(BLOBCALLBACK);
+KAVRO_EXPORT ISC_LONG* blobwordcount(BLOBCALLBACK);
+KAVRO_EXPORT BLOBCALLBACK strblob(const char*, BLOBCALLBACK);
+KAVRO_EXPORT BLOBCALLBACK blobcat(BLOBCALLBACK, BLOBCALLBACK, BLOBCALLBACK);
+KAVRO_EXPORT BLOBCALLBACK blobcatstr(BLOBCALLBACK, const char*, BLOBCALLBACK);
+KAVRO_EXPORT BLOBCALLBACK blob_load(const char*, BLOBCALLBACK);
+KAVRO_EXPORT ISC_LONG* blobsubstr(BLOBCALLBACK, const char*);
+KAVRO_EXPORT ISC_LONG* b_strpos(const char*, BLOBCALLBACK);
+KAVRO_EXPORT ISC_LONG* b_textpos(const char*, BLOBCALLBACK);
+KAVRO_EXPORT char* excelblob(BLOBCALLBACK);
+KAVRO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK, const char*, const char*, const ISC_LONG*,
+                                            const ISC_LONG*, BLOBCALLBACK);
+
+namespace {
+
+// A blob of the text in segments of at most `seg` bytes.
+FakeBlob blob(const std::string& text, std::size_t seg = 3) {
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < text.size(); i += seg)
+        parts.push_back(text.substr(i, seg));
+    return FakeBlob(parts);
+}
+
+std::optional<std::string> str(char* p) {
+    auto owned = own(p);
+    return owned ? std::optional<std::string>(owned.get()) : std::nullopt;
+}
+
+std::optional<ISC_LONG> num(ISC_LONG* p) {
+    auto owned = own(p);
+    return owned ? std::optional<ISC_LONG>(*owned) : std::nullopt;
+}
+
+TEST(BlobText, TextFormDropsTrailingWhiteSpaceAndStopsAtNul) {
+    auto hello = blob("Hello \n");
+    EXPECT_EQ(str(blobaspchar(hello.rec())), "Hello");
+    auto inner = blob(std::string("ab\0cd", 5));
+    EXPECT_EQ(str(blobaspchar(inner.rec())), "ab");
+    auto lead = blob(" \t x \r\n\t ");
+    EXPECT_EQ(str(blobaspchar(lead.rec())), " \t x");
+    auto blank = blob(" \r\n ");
+    EXPECT_EQ(str(blobaspchar(blank.rec())), "");
+    FakeBlob empty;
+    EXPECT_EQ(str(blobaspchar(empty.rec())), "");
+}
+
+TEST(BlobText, FiguresOfTheBlob) {
+    auto hello = blob("Hello \n", 4);
+    EXPECT_EQ(num(blobsize(hello.rec())), 7);
+    EXPECT_EQ(num(blobmaxsegmentlength(hello.rec())), 4);
+    EXPECT_EQ(num(blobsegmentcount(hello.rec())), 2);
+    EXPECT_EQ(num(bloblinecount(blob("Hello \n").rec())), 1);
+    EXPECT_EQ(num(blobwordcount(blob("Hello \n").rec())), 1);
+}
+
+TEST(BlobText, PiecesByPosition) {
+    struct Case {
+        const char* fn;
+        ISC_LONG a, b;
+        const char* expected;
+    } cases[] = {
+        {"mid", 2, 3, "cde"},
+        {"mid", -5, 2, "ab"},
+        {"mid", 4, 10, "ef"},
+        {"mid", 9, 1, ""},
+        {"mid", 0, -1, ""},
+        {"mid", INT_MAX, INT_MAX, ""},
+        {"mid", INT_MIN, INT_MAX, "abcdef"},
+        {"rmid", 1, 6, "abcdef"},
+        {"rmid", 6, 1, "f"},
+        {"rmid", 0, 2, "ab"},
+        {"rmid", 7, 1, ""},
+        {"rmid", INT_MIN, 1, "a"},
+        {"left", 2, 0, "ab"},
+        {"left", -2, 0, ""},
+        {"right", 2, 0, "ef"},
+        {"right", 10, 0, "abcdef"},
+        {"right", INT_MIN, 0, ""},
+    };
+    for (const auto& c : cases) {
+        auto b = blob("abcdef");
+        const std::string fn = c.fn;
+        char* r = fn == "mid"    ? blobmid(b.rec(), &c.a, &c.b)
+                  : fn == "rmid" ? r_blobmid(b.rec(), &c.a, &c.b)
+                  : fn == "left" ? blobleft(b.rec(), &c.a)
+                                 : blobright(b.rec(), &c.a);
+        EXPECT_EQ(str(r), c.expected) << c.fn << " " << c.a << " " << c.b;
+    }
+    // Counted from the blob's length: trailing white space counts in n.
+    const ISC_LONG two = 2, one = 1;
+    EXPECT_EQ(str(blobright(blob("abc ").rec(), &two)), "c");
+    // A piece beginning inside the text and running past it ends with the text.
+    const ISC_LONG from = 1, many = 5;
+    EXPECT_EQ(str(blobmid(blob("ab   ").rec(), &from, &many)), "b");
+    EXPECT_EQ(str(blobleft(blob("abc").rec(), &one)), "a");
+}
+
+TEST(BlobText, Lines) {
+    const std::string crlf = "one\r\ntwo\r\nthree";
+    struct Case {
+        std::string text;
+        ISC_LONG n;
+        const char* expected;
+    } cases[] = {
+        {crlf, 1, "one"},     {crlf, 2, "two"},          {crlf, 3, "three"},
+        {crlf, 4, ""},        {crlf, 0, "one"},          {crlf, -3, "one"},
+        {crlf, INT_MAX, ""},  {"one\ntwo", 1, "on"}, // a bare line feed still drops one byte
+        {"\nsecond", 1, ""},  {"\nsecond", 2, "second"}, {"a\r\n\nc", 2, ""},
+        {"a\r\n\nc", 3, "c"}, // an empty line drops nothing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(str(blobline(blob(c.text).rec(), &c.n)), c.expected) << c.text << " " << c.n;
+
+    const std::string longline(40000, 'x');
+    const ISC_LONG first = 1;
+    auto r = str(blobline(blob(longline, 65535).rec(), &first));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->size(), 32767u);
+}
+
+TEST(BlobText, LineAndWordCounts) {
+    struct Case {
+        std::string text;
+        int lines, words;
+    } cases[] = {
+        {"", 0, 0},
+        {" \r\n\t", 0, 0},
+        {"a", 1, 1},
+        {"a\nb", 2, 2},
+        {"a\r\nb\r\n", 2, 2},
+        {"a\r\n\r\nb", 3, 3}, // the lone CR between the feeds is a word
+        {"one two\tthree\nfour", 2, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(num(bloblinecount(blob(c.text).rec())), c.lines) << c.text;
+        EXPECT_EQ(num(blobwordcount(blob(c.text).rec())), c.words) << c.text;
+    }
+}
+
+TEST(BlobText, Comparisons) {
+    EXPECT_EQ(num(blobcompare(blob("x").rec(), blob("x   ").rec())), 1);
+    EXPECT_EQ(num(blobcompare(blob("x").rec(), blob("y").rec())), 0);
+    EXPECT_GT(*num(b_strcmp(blob("a").rec(), blob("b").rec())), 0);
+    EXPECT_LT(*num(b_strcmp(blob("b").rec(), blob("a").rec())), 0);
+    EXPECT_EQ(num(b_strcmp(blob("ab \n").rec(), blob("ab").rec())), 0);
+    // Bytes compare as unsigned: 'ä' (E4) sorts after 'z'.
+    EXPECT_GT(*num(b_strcmp(blob("z").rec(), blob("\xE4").rec())), 0);
+}
+
+TEST(BlobText, Searches) {
+    const std::string hello = "hello world \n";
+    EXPECT_EQ(num(b_textpos("WORLD", blob(hello).rec())), 7);
+    EXPECT_EQ(num(b_strpos("WORLD", blob(hello).rec())), 0);
+    EXPECT_EQ(num(b_strpos("world", blob(hello).rec())), 7);
+    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "world")), 6);
+    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "xyz")), -1);
+    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "")), 0);
+    EXPECT_EQ(num(b_strpos("", blob(hello).rec())), 1);
+    // Trailing white space is not part of the text form.
+    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "world ")), -1);
+    // Accented letters fold through the library's table: 'Ä' matches 'ä'.
+    EXPECT_EQ(num(b_textpos("\xC4PFEL", blob("gr\xFCne \xE4pfel").rec())), 7);
+    auto none = FakeBlob::null_blob();
+    EXPECT_EQ(blobsubstr(none.rec(), "a"), nullptr);
+    EXPECT_EQ(b_textpos(nullptr, blob(hello).rec()), nullptr);
+}
+
+TEST(BlobText, SpreadsheetForm) {
+    EXPECT_EQ(str(excelblob(blob("say \"hi\"\r\nnow  ").rec())), "\"say \"\"hi\"\"\nnow\"");
+    const auto big = str(excelblob(blob(std::string(40000, '"'), 65535).rec()));
+    ASSERT_TRUE(big);
+    EXPECT_LE(big->size(), 31999u);
+    auto none = FakeBlob::null_blob();
+    EXPECT_EQ(excelblob(none.rec()), nullptr);
+}
+
+TEST(BlobText, NullBlobGivesNull) {
+    const ISC_LONG one = 1;
+    auto n = [] { return FakeBlob::null_blob(); };
+    auto good = blob("x");
+    EXPECT_EQ(blobaspchar(n().rec()), nullptr);
+    EXPECT_EQ(blobmid(n().rec(), &one, &one), nullptr);
+    EXPECT_EQ(blobmid(good.rec(), nullptr, &one), nullptr);
+    EXPECT_EQ(r_blobmid(n().rec(), &one, &one), nullptr);
+    EXPECT_EQ(blobleft(n().rec(), &one), nullptr);
+    EXPECT_EQ(blobright(n().rec(), &one), nullptr);
+    EXPECT_EQ(blobsize(n().rec()), nullptr);
+    EXPECT_EQ(blobmaxsegmentlength(n().rec()), nullptr);
+    EXPECT_EQ(blobsegmentcount(n().rec()), nullptr);
+    EXPECT_EQ(blobline(n().rec(), &one), nullptr);
+    EXPECT_EQ(blobcompare(n().rec(), good.rec()), nullptr);
+    EXPECT_EQ(b_strcmp(good.rec(), n().rec()), nullptr);
+    EXPECT_EQ(bloblinecount(n().rec()), nullptr);
+    EXPECT_EQ(blobwordcount(n().rec()), nullptr);
+}
+
+TEST(BlobText, InternTextFormBuffer) {
+    auto b = blob("ab  ");
+    char* p = intern_blobaspchar(b.rec(), 0);
+    ASSERT_NE(p, nullptr);
+    // total + 1 bytes: the terminator after 'b', the second blank stays behind it.
+    EXPECT_EQ(std::string(p, 5), std::string("ab\0 \0", 5));
+    std::free(p);
+    auto n = FakeBlob::null_blob();
+    auto e = own(intern_blobaspchar(n.rec(), 1));
+    ASSERT_TRUE(e);
+    EXPECT_STREQ(e.get(), "");
+}
+
+TEST(BlobText, ShortReadGivesTheBytesThatArrived) {
+    auto b = blob("abc def", 2);
+    b.claim_total(1000);
+    EXPECT_EQ(str(blobaspchar(b.rec())), "abc def");
+    auto c = blob("abc", 2);
+    c.claim_total(1000);
+    const ISC_LONG start = 1, count = 500;
+    EXPECT_EQ(str(blobmid(c.rec(), &start, &count)), "bc");
+}
+
+TEST(BlobText, ReadsLongBlobsInFewCalls) {
+    std::string text(200000, 'a');
+    text[199999] = 'z';
+    auto b = blob(text, 65535);
+    auto r = str(blobaspchar(b.rec()));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, text);
+    EXPECT_LE(b.calls(), 5); // one call per segment, not per byte
+}
+
+TEST(BlobWrite, TextsGoInSegmentsWithoutTrailingWhiteSpace) {
+    FakeBlob out;
+    EXPECT_EQ(strblob("abc  ", out.rec()), out.rec());
+    EXPECT_EQ(out.written(), std::vector<std::string>{"abc"});
+
+    FakeBlob null_text;
+    strblob(nullptr, null_text.rec());
+    EXPECT_EQ(null_text.written(), std::vector<std::string>{""});
+
+    FakeBlob big;
+    strblob(std::string(70000, 'q').c_str(), big.rec());
+    ASSERT_EQ(big.written().size(), 2u);
+    EXPECT_EQ(big.written()[0].size(), 65535u);
+    EXPECT_EQ(big.written()[1].size(), 4465u);
+}
+
+TEST(BlobWrite, JoiningKeepsSegmentsAndRawBytes) {
+    FakeBlob out;
+    auto a = blob("a", 1), b = blob("b", 1);
+    blobcat(a.rec(), b.rec(), out.rec());
+    EXPECT_EQ(out.written(), (std::vector<std::string>{"a", "\r\n", "b"}));
+
+    FakeBlob out2;
+    auto none = FakeBlob::null_blob();
+    auto b2 = blob("b");
+    blobcat(none.rec(), b2.rec(), out2.rec());
+    EXPECT_EQ(out2.content(), "\r\nb");
+
+    FakeBlob out3;
+    auto n1 = FakeBlob::null_blob(), n2 = FakeBlob::null_blob();
+    blobcat(n1.rec(), n2.rec(), out3.rec());
+    EXPECT_EQ(out3.content(), "\r\n");
+
+    FakeBlob out4;
+    auto raw = FakeBlob({std::string("x \0", 3), " \n"});
+    blobcatstr(raw.rec(), "y   ", out4.rec());
+    EXPECT_EQ(out4.written(),
+              (std::vector<std::string>{std::string("x \0", 3), " \n", "\r\n", "y"}));
+
+    FakeBlob out5;
+    auto x = blob("x");
+    blobcatstr(x.rec(), nullptr, out5.rec());
+    EXPECT_EQ(out5.content(), "x\r\n");
+}
+
+TEST(BlobWrite, ReplaceInTheTextForm) {
+    struct Case {
+        const char *search, *repl;
+        ISC_LONG all, ignore;
+        const char* expected;
+    } cases[] = {
+        {"-", "+", 1, 0, "a+b+c"}, {"-", "+", 0, 0, "a+b-c"}, {"", "+", 1, 0, ""},
+        {"B", "x", 1, 1, "a-x-c"}, {"B", "x", 1, 0, "a-b-c"}, {"c", "c   ", 1, 0, "a-b-c"},
+    };
+    for (const auto& c : cases) {
+        FakeBlob out;
+        auto in = blob("a-b-c \r\n");
+        blobreplacestring(in.rec(), c.search, c.repl, &c.all, &c.ignore, out.rec());
+        EXPECT_EQ(out.content(), c.expected) << c.search << " " << c.all << c.ignore;
+    }
+    const ISC_LONG one = 1;
+    FakeBlob out;
+    auto in = blob("abc");
+    blobreplacestring(in.rec(), nullptr, "x", &one, &one, out.rec());
+    EXPECT_TRUE(out.written().empty());
+    FakeBlob from_null;
+    auto none = FakeBlob::null_blob();
+    blobreplacestring(none.rec(), "a", "b", &one, &one, from_null.rec());
+    EXPECT_EQ(from_null.content(), "");
+}
+
+TEST(BlobWrite, NoOutputHandleWritesNothing) {
+    FakeBlob out = FakeBlob::null_blob();
+    EXPECT_EQ(strblob("abc", out.rec()), out.rec());
+    EXPECT_TRUE(out.written().empty());
+    EXPECT_EQ(strblob("abc", nullptr), nullptr);
+}
+
+TEST(BlobWrite, LoadFileInSegmentsOf4096) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("kavro-blob-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto make = [&](const std::string& name, std::size_t size) {
+        std::ofstream(dir / name, std::ios::binary) << std::string(size, 'k');
+        return (dir / name).string();
+    };
+    struct Case {
+        std::size_t size;
+        std::vector<std::size_t> segments;
+    } cases[] = {{10000, {4096, 4096, 1808}}, {8192, {4096, 4096, 0}}, {0, {0}}, {5, {5}}};
+    for (const auto& c : cases) {
+        FakeBlob out;
+        blob_load(make("f" + std::to_string(c.size), c.size).c_str(), out.rec());
+        std::vector<std::size_t> sizes;
+        for (const auto& s : out.written())
+            sizes.push_back(s.size());
+        EXPECT_EQ(sizes, c.segments) << c.size;
+    }
+    FakeBlob missing;
+    blob_load((dir / "no-such-file").c_str(), missing.rec());
+    EXPECT_TRUE(missing.written().empty());
+    FakeBlob directory;
+    blob_load(dir.c_str(), directory.rec());
+    EXPECT_TRUE(directory.written().empty());
+    FakeBlob null_name;
+    blob_load(nullptr, null_name.rec());
+    EXPECT_TRUE(null_name.written().empty());
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
