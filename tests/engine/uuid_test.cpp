@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include <cstdio>
+#include <cstring>
+
+#include <net/if.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using kavro::test::Database;
 
@@ -30,13 +36,22 @@ struct PrivateTmp {
     }
 } const private_tmp;
 
-// The address of eth0 when it is a hardware address, else "".
+// The address of eth0 as the kernel reports it when it is a hardware address, else "".
 std::string eth0() {
-    std::ifstream in("/sys/class/net/eth0/address");
-    std::string a;
-    if (!(in >> a) || a.size() != 17 || std::stoi(a.substr(0, 2), nullptr, 16) >= 0x80)
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0)
         return "";
-    return a;
+    ifreq req{};
+    std::strncpy(req.ifr_name, "eth0", sizeof req.ifr_name - 1);
+    const int rc = ioctl(s, SIOCGIFHWADDR, &req);
+    close(s);
+    const auto* a = reinterpret_cast<const unsigned char*>(req.ifr_hwaddr.sa_data);
+    if (rc != 0 || a[0] >= 0x80)
+        return "";
+    char text[18];
+    std::snprintf(text, sizeof text, "%02x:%02x:%02x:%02x:%02x:%02x", a[0], a[1], a[2], a[3], a[4],
+                  a[5]);
+    return text;
 }
 
 TEST(EngineUuid, FormsVersionsAndNodes) {

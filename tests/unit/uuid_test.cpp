@@ -164,13 +164,20 @@ TEST_F(PrivateTmp, EveryGeneratorWritesItsVersionAndVariant) {
 
 TEST_F(PrivateTmp, HardwareNodeIsTheAddressOfEth0AndTheRandomNodeIsMarked) {
     const std::string mac = str(uuid1macmac(str(uuid1mac()).c_str()));
-    std::ifstream eth0("/sys/class/net/eth0/address");
-    std::string expected;
-    if (eth0 >> expected && expected.size() == 17 &&
-        std::stoi(expected.substr(0, 2), nullptr, 16) < 0x80) {
-        EXPECT_EQ(mac, expected);
+    unsigned char hw[6];
+    if (get_mac_address(hw) == 0) {
+        char text[18];
+        std::snprintf(text, sizeof text, "%02x:%02x:%02x:%02x:%02x:%02x", hw[0], hw[1], hw[2],
+                      hw[3], hw[4], hw[5]);
+        // An address with the top bit set reads as a random node.
+        EXPECT_EQ(mac, hw[0] < 0x80 ? std::string(text) : "<NULL>");
+        std::ifstream sys("/sys/class/net/eth0/address"); // where sysfs is mounted
+        std::string listed;
+        if (sys >> listed) {
+            EXPECT_EQ(listed, text);
+        }
     } else {
-        // No usable eth0: the hardware-address UUIDs carry the random node.
+        // No eth0: the hardware-address UUIDs carry the random node.
         EXPECT_EQ(node_of(0), node_of(1));
     }
     const std::string rand = str(uuid1rand());
