@@ -40,6 +40,7 @@
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysinfo.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -147,6 +148,13 @@ Generator& generator() {
     return *g;
 }
 
+// Random bytes from the kernel, without blocking; how many arrived. Through the system call
+// itself: the name getrandom is also one of this library's SQL functions.
+std::size_t kernel_random(void* out, std::size_t n) {
+    const long got = syscall(SYS_getrandom, out, n, GRND_NONBLOCK);
+    return got < 0 ? 0 : static_cast<std::size_t>(got);
+}
+
 // ---- randomness -----------------------------------------------------------------------------
 
 // The shared generator is seeded from the clock once, unless the random functions seeded it
@@ -164,8 +172,7 @@ void random_words(Generator& g, std::uint16_t* out, std::size_t n) {
     constexpr std::size_t pool = sizeof g.kernel / sizeof g.kernel[0];
     for (std::size_t i = 0; i < n; ++i) {
         if (g.kernel_used >= pool) {
-            if (getrandom(g.kernel, sizeof g.kernel, GRND_NONBLOCK) !=
-                static_cast<ssize_t>(sizeof g.kernel))
+            if (kernel_random(g.kernel, sizeof g.kernel) != sizeof g.kernel)
                 std::memset(g.kernel, 0, sizeof g.kernel);
             g.kernel_used = 0;
         }
@@ -418,7 +425,7 @@ KAVRO_EXPORT void get_random_info(unsigned char digest[16]) {
     gettimeofday(&info.t, nullptr);
     gethostname(info.hostname, 256);
     info.pid = getpid();
-    if (getrandom(info.kernel, sizeof info.kernel, GRND_NONBLOCK) < 0)
+    if (kernel_random(info.kernel, sizeof info.kernel) != sizeof info.kernel)
         std::memset(info.kernel, 0, sizeof info.kernel);
     const md5::Digest d = md5::of(&info, sizeof info);
     std::memcpy(digest, d.bytes, 16);
