@@ -41,11 +41,16 @@ void write_trimmed(blobcallback& out, std::string_view text);
 void copy(blobcallback& out, const blobcallback* in);
 
 // The frame of a function with a blob result: the body writes into the output when the engine
-// gave one, and the output record is what the function returns.
+// gave one, and the output record is what the function returns. Nothing thrown reaches the
+// engine.
 template <class Body>
 blobcallback* into(blobcallback* out, Body&& body) {
-    if (out && out->blob_handle)
-        body(*out);
+    if (out && out->blob_handle) {
+        try {
+            body(*out);
+        } catch (...) { // no memory for a working copy: the blob keeps what was written
+        }
+    }
     return out;
 }
 

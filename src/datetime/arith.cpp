@@ -40,7 +40,16 @@ std::tm add_seconds(const std::tm& t, std::int64_t s) {
     return r;
 }
 
-std::tm add_months(const std::tm& t, std::int64_t n) {
+namespace {
+
+// The month step with the year it reaches kept in full: incdate adds its years to that year
+// before the working form's year is pinned, so months and years that cancel out still meet.
+struct MonthStep {
+    std::tm tm;        // tm_year not yet set
+    std::int64_t year; // the full year number
+};
+
+MonthStep month_step(const std::tm& t, std::int64_t n) {
     const std::int64_t k = std::int64_t{t.tm_year} * 12 + t.tm_mon + n;
     const std::int64_t y = cal::floor_div(k, 12);
     const auto m = static_cast<int>(k - 12 * y);
@@ -50,17 +59,23 @@ std::tm add_months(const std::tm& t, std::int64_t n) {
     else if (r.tm_mday > 30 && (m == 3 || m == 5 || m == 8 || m == 10))
         r.tm_mday = 30;
     r.tm_mon = m;
-    r.tm_year = tm_year_of(y + 1900);
-    return r;
+    return {r, y + 1900};
+}
+
+} // namespace
+
+std::tm add_months(const std::tm& t, std::int64_t n) {
+    MonthStep s = month_step(t, n);
+    s.tm.tm_year = tm_year_of(s.year);
+    return s.tm;
 }
 
 namespace {
 
-// t moved by n years. A 29 February whose target year has none becomes `leap_day_fallback`
-// (1 for 1 March, as addyear does; 28 for 28 February, as incdate does).
-std::tm add_years(const std::tm& t, std::int64_t n, int leap_day_fallback) {
+// t in the full year `year`. A 29 February whose new year has none becomes
+// `leap_day_fallback` (1 for 1 March, as addyear does; 28 for 28 February, as incdate does).
+std::tm in_year(const std::tm& t, std::int64_t year, int leap_day_fallback) {
     std::tm r = t;
-    const std::int64_t year = std::int64_t{t.tm_year} + 1900 + n;
     r.tm_year = tm_year_of(year);
     if (r.tm_mon == 1 && r.tm_mday > 28 && !cal::is_leap(year)) {
         if (leap_day_fallback == 1) {
@@ -75,7 +90,8 @@ std::tm add_years(const std::tm& t, std::int64_t n, int leap_day_fallback) {
 
 // Steps 1 to 3 shared by incdate and incdatetime: months, then years, clamped at month ends.
 std::tm step_months_years(const ISC_TIMESTAMP& t, ISC_LONG months, ISC_LONG years) {
-    return add_years(add_months(decode(t), months), years, 28);
+    const MonthStep s = month_step(decode(t), months);
+    return in_year(s.tm, s.year + years, 28);
 }
 
 template <std::int64_t Unit>
@@ -107,8 +123,10 @@ KAVRO_EXPORT ISC_TIMESTAMP* addseconds(const ISC_TIMESTAMP* t, ISC_LONG seconds)
 }
 
 KAVRO_EXPORT ISC_TIMESTAMP* addyear(const ISC_TIMESTAMP* t, const ISC_LONG* n) {
-    return udf(t, n,
-               [](const ISC_TIMESTAMP& t, ISC_LONG n) { return dt::add_years(decode(t), n, 1); });
+    return udf(t, n, [](const ISC_TIMESTAMP& t, ISC_LONG n) {
+        const std::tm d = decode(t);
+        return dt::in_year(d, std::int64_t{d.tm_year} + 1900 + n, 1);
+    });
 }
 
 KAVRO_EXPORT ISC_TIMESTAMP* addmonth(const ISC_TIMESTAMP* t, const ISC_LONG* n) {

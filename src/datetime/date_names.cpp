@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -218,8 +219,9 @@ bool is_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The integer at the start of s as strtol reads it: blanks, a sign, digits; 0 without digits,
-// LONG_MIN or LONG_MAX where it does not fit.
+// The integer at the start of s as strtol reads it: blanks, a sign, digits; 0 without digits.
+// Where it does not fit it saturates at the 64-bit limits on every platform (a 32-bit long
+// would saturate elsewhere and give another time of day).
 std::int64_t leading_integer(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && is_space(s[i]))
@@ -228,7 +230,8 @@ std::int64_t leading_integer(std::string_view s) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         negative = s[i++] == '-';
     std::uint64_t v = 0;
-    const std::uint64_t limit = negative ? std::uint64_t{LONG_MAX} + 1 : std::uint64_t{LONG_MAX};
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const std::uint64_t limit = negative ? std::uint64_t{most} + 1 : std::uint64_t{most};
     bool overflow = false;
     for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
         const auto digit = static_cast<std::uint64_t>(s[i] - '0');
@@ -238,7 +241,7 @@ std::int64_t leading_integer(std::string_view s) {
             v = v * 10 + digit;
     }
     if (overflow)
-        return negative ? LONG_MIN : LONG_MAX;
+        return negative ? std::numeric_limits<std::int64_t>::min() : most;
     return negative ? static_cast<std::int64_t>(0 - v) : static_cast<std::int64_t>(v);
 }
 

@@ -9,7 +9,6 @@
 #include "strings/text.hpp"
 
 #include <cstdlib>
-#include <new>
 
 namespace kavro::str {
 
@@ -54,7 +53,7 @@ KAVRO_EXPORT char* intern_replacestring(const char* text, const char* search,
         if (p)
             std::memcpy(p, out.c_str(), out.size() + 1);
         return p;
-    } catch (const std::bad_alloc&) {
+    } catch (...) { // no memory, or a result beyond what a string can hold (32-bit blobs)
         return nullptr;
     }
 }

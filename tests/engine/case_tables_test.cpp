@@ -8,20 +8,8 @@ using kavro::test::long_text;
 
 namespace {
 
-struct Case {
-    const char* expr;
-    const char* expected; // nullptr: SQL NULL
-};
-
-void check_all(Database& db, std::initializer_list<Case> cases) {
-    for (const auto& c : cases) {
-        const auto got = db.eval(c.expr);
-        if (c.expected)
-            EXPECT_EQ(got, c.expected) << c.expr;
-        else
-            EXPECT_EQ(got, std::nullopt) << c.expr;
-    }
-}
+using kavro::test::Case;
+using kavro::test::check_all;
 
 // In a UTF8 database the engine converts to and from the declared code pages, so a user's
 // accented and Cyrillic letters arrive as the bytes the tables know and come back as UTF-8.

@@ -31,6 +31,8 @@ TEST(EngineDateArithmetic, MovesTimestamps) {
         {"addday(TIMESTAMP '2000-01-01 00:00:00', 30000)", "2082-02-19 00:00:00.0000"},
         {"addday(TIMESTAMP '2000-01-01 00:00:00', 2147483647)", nullptr},
         {"addsecond(TIMESTAMP '9999-12-31 23:59:59', 1)", nullptr},
+        {"incdate(TIMESTAMP '2000-01-15 10:00:00', 0, 2147483647, -178956970)",
+         "2000-08-15 10:00:00.0000"},
     });
 }
 

@@ -8,20 +8,8 @@ using kavro::test::Database;
 
 namespace {
 
-struct Case {
-    const char* expr;
-    const char* expected; // nullptr: SQL NULL
-};
-
-void check_all(Database& db, std::initializer_list<Case> cases) {
-    for (const auto& c : cases) {
-        const auto got = db.eval(c.expr);
-        if (c.expected)
-            EXPECT_EQ(got, c.expected) << c.expr;
-        else
-            EXPECT_EQ(got, std::nullopt) << c.expr;
-    }
-}
+using kavro::test::Case;
+using kavro::test::check_all;
 
 // In a UTF8 database the Windows-1252 names reach the client as proper UTF-8.
 TEST(EngineDateNames, NamesArriveAsUtf8) {

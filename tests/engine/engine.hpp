@@ -58,6 +58,9 @@ struct Case {
 };
 // Evaluates each expression (SELECT expr FROM RDB$DATABASE) and checks its result.
 void check_all(std::initializer_list<Case> cases, Database& db = Database::utf8());
+inline void check_all(Database& db, std::initializer_list<Case> cases) {
+    check_all(cases, db);
+}
 
 // Where the declaration scripts are.
 std::string sql_dir();

@@ -75,6 +75,8 @@ TEST(EngineSubstrings, NullInAnyArgumentGivesNull) {
         {"mid1('a', NULL, 1)", nullptr},
         {"mid1('a', 1, NULL)", nullptr},
         {"strcopy('a', 1, NULL)", nullptr},
+        {"strcopy(NULL, 1, 1)", nullptr},
+        {"strcopy('a', NULL, 1)", nullptr},
         {"strstuff(NULL, 1, 1, 'x')", nullptr},
         {"strstuff('a', NULL, 1, 'x')", nullptr},
         {"strstuff('a', 1, NULL, 'x')", nullptr},

@@ -133,6 +133,27 @@ TEST(CaseTables, MapWholeTexts) {
         EXPECT_EQ(str(c.fn(c.text.c_str())), c.expected) << c.name << "(" << c.text << ")";
 }
 
+// Every byte once, so that no byte outside the accented letters can start to change and no byte
+// can start to be kept or dropped unnoticed. Expectations written out from the letter lists.
+TEST(CaseTables, CollatebrAndKeyupOverEveryByte) {
+    const std::string bytes = all_bytes();
+    // Bytes 1 to 191 stay; of 192 to 255 only Æ Ð × Ø Þ ß æ ð ÷ ø þ stay.
+    const std::string upper_half = "AAAAAA\xC6"
+                                   "CEEEEIIII\xD0NOOOOO\xD7\xD8UUUUY\xDE\xDF"
+                                   "AAAAAA\xE6"
+                                   "CEEEEIIII\xF0NOOOOO\xF7\xF8UUUUY\xFEY";
+    ASSERT_EQ(upper_half.size(), 64u);
+    EXPECT_EQ(str(collatebr(bytes.c_str())), bytes.substr(0, 191) + upper_half);
+
+    // Digits, A-Z, a-z as capitals, then the upper half's capitals and its small letters:
+    // × and Þ drop out of the first, ð, ÷, þ and ÿ out of the second.
+    const ISC_LONG room = 1000;
+    EXPECT_EQ(str(keyup(bytes.c_str(), &room)),
+              "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ"
+              "AAAAAAAECEEEEIIIIDNOOOOOOEUUUUYSS"
+              "AAAAAAAECEEEEIIIINOOOOOOEUUUUY");
+}
+
 TEST(CaseTables, Rot13TwiceGivesEveryByteBack) {
     const std::string bytes = all_bytes();
     auto once = str(rot13(bytes.c_str()));

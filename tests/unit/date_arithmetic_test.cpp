@@ -119,6 +119,10 @@ TEST(DateArithmetic, IncdateClampsMonthsThenYearsThenAddsDays) {
         {"2004-02-29", 0, -12, 4, "2007-02-28 00:00:00"},
         {"2000-01-01", 30000, 0, 0, "2082-02-19 00:00:00"},
         {"2000-01-01", 0, 0, INT_MAX, nullptr},
+        // Months far past year 9999 that the years bring back: the date lies in range.
+        {"2000-01-15", 0, INT_MAX, -178956970, "2000-08-15 00:00:00"},
+        {"2000-01-15", 0, INT_MIN, 178956971, "2000-05-15 00:00:00"},
+        {"2000-01-31", 1, INT_MAX, -178956970, "2000-09-01 00:00:00"},
     };
     for (const auto& c : cases) {
         const ISC_TIMESTAMP t = ts(c.from);
