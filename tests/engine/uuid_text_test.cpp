@@ -9,21 +9,8 @@ using kavro::test::Database;
 
 namespace {
 
-struct Case {
-    const char* expr;
-    const char* expected; // nullptr: SQL NULL
-};
-
-void check_all(std::initializer_list<Case> cases) {
-    auto& db = Database::utf8();
-    for (const auto& c : cases) {
-        const auto got = db.eval(c.expr);
-        if (c.expected)
-            EXPECT_EQ(got, c.expected) << c.expr;
-        else
-            EXPECT_EQ(got, std::nullopt) << c.expr;
-    }
-}
+using kavro::test::Case;
+using kavro::test::check_all;
 
 TEST(EngineUuidText, ConvertsBetweenTheForms) {
     check_all({
