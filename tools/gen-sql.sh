@@ -23,6 +23,9 @@ all() {
 --   'ä' reaches a function as one byte and its result returns to the client as UTF-8. Functions
 --   that treat text as raw bytes say so in their family's script.
 -- * Lengths: a declared CSTRING length covers the longest result the function can give.
+-- * Rights: the engine lets only the owner and administrators call a function until EXECUTE is
+--   granted; every function here is granted to PUBLIC at the end (remove those lines, or
+--   REVOKE, to choose who may call what).
 --
 -- The file reader blob_load is not declared here: see extra/blob_load.sql for what
 -- declaring it grants.
@@ -33,14 +36,20 @@ HEAD
         printf '\n-- ==== %s\n\n' "$(basename "$f")"
         cat "$f"
     done
+    printf '\nCOMMIT;\n\n-- ==== rights\n\n'
+    names | awk '{ print "GRANT EXECUTE ON FUNCTION " $0 " TO PUBLIC;" }'
     printf '\nCOMMIT;\n'
+}
+
+names() {
+    cat families/*.sql |
+        grep -ioE '^[[:space:]]*DECLARE[[:space:]]+EXTERNAL[[:space:]]+FUNCTION[[:space:]]+[A-Za-z0-9_$"]+' |
+        awk '{ print $NF }'
 }
 
 drop() {
     printf -- '-- kavro: drops every function that kavro.sql declares.\n\nSET AUTODDL OFF;\n\n'
-    cat families/*.sql |
-        grep -ioE '^[[:space:]]*DECLARE[[:space:]]+EXTERNAL[[:space:]]+FUNCTION[[:space:]]+[A-Za-z0-9_$"]+' |
-        awk '{ print "DROP EXTERNAL FUNCTION " $NF ";" }'
+    names | awk '{ print "DROP EXTERNAL FUNCTION " $0 ";" }'
     printf '\nCOMMIT;\n'
 }
 

@@ -1,10 +1,19 @@
 -- blob_load: reads a file of the database server into a blob.
 --
--- Declaring it grants every SQL user of this database the power to read any file that the
--- server process may read (configuration, other databases' files, keys), with the server's
--- rights and on the server's machine. It is therefore not part of kavro.sql: declare it only
--- in a database whose users may have that power, and consider restricting it with GRANT
--- EXECUTE rights on the procedures that use it. Drop it with
+-- Whoever may call it can read every file that the server process may read (configuration,
+-- the files of other databases, keys), with the server's rights and on the server's machine.
+-- It is therefore not part of kavro.sql. Who may call it once it is declared depends on the
+-- engine:
+-- * Engines that check EXECUTE rights on functions (Firebird 3.0 and later): the user who
+--   declares it, and the administrators, and nobody else until it is granted. Grant it to the
+--   users who may read the server's files, or only to a procedure that reads the files you
+--   choose, and grant that procedure instead:
+--     GRANT EXECUTE ON FUNCTION blob_load TO USER clerk;
+--     GRANT EXECUTE ON FUNCTION blob_load TO PROCEDURE load_invoice;
+--   A grant TO PUBLIC hands the power to every user of the database.
+-- * Engines without EXECUTE rights on functions (Firebird 2.5 and older): every user of the
+--   database may call it. Declare it there only where every user may read the server's files.
+-- Drop it with
 --   DROP EXTERNAL FUNCTION blob_load;
 -- Only regular files are read; a name that cannot be opened gives an empty blob.
 

@@ -7,18 +7,20 @@
 
 namespace kavro::blob {
 
-TextForm::TextForm(const blobcallback& b) {
-    const std::size_t total = b.blob_handle && b.blob_total_length > 0
-                                  ? static_cast<std::size_t>(b.blob_total_length)
-                                  : 0;
-    buf_.assign(total + 1, '\0');
+std::size_t total_of(const blobcallback& b) {
+    return b.blob_handle && b.blob_total_length > 0 ? static_cast<std::size_t>(b.blob_total_length)
+                                                    : 0;
+}
+
+void read_text_form(const blobcallback& b, char* buf) {
+    const std::size_t total = total_of(b);
     std::size_t got = 0;
     // Empty segments deliver nothing; a blob has no more of them than it has segments.
     long empty_left = std::max<long>(b.blob_number_segments, 0);
     while (got < total && b.blob_get_segment) {
         const auto room = static_cast<ISC_USHORT>(std::min(total - got, max_segment));
         ISC_USHORT len = 0;
-        if (b.blob_get_segment(b.blob_handle, reinterpret_cast<ISC_UCHAR*>(&buf_[got]), room,
+        if (b.blob_get_segment(b.blob_handle, reinterpret_cast<ISC_UCHAR*>(buf + got), room,
                                &len) == 0)
             break;
         // Never trust a length beyond the room we offered.
@@ -27,9 +29,13 @@ TextForm::TextForm(const blobcallback& b) {
             break;
     }
     std::size_t end = got;
-    while (end > 0 && is_white(static_cast<unsigned char>(buf_[end - 1])))
+    while (end > 0 && is_white(static_cast<unsigned char>(buf[end - 1])))
         --end;
-    buf_[end] = '\0';
+    buf[end] = '\0';
+}
+
+TextForm::TextForm(const blobcallback& b) : buf_(total_of(b) + 1, '\0') {
+    read_text_form(b, buf_.data());
 }
 
 void write_text(blobcallback& out, std::string_view text) {
@@ -76,14 +82,16 @@ void copy(blobcallback& out, const blobcallback* in) {
 
 using namespace kavro;
 
+// Read straight into the buffer that is handed out: the text form is the only copy of the blob.
 KAVRO_EXPORT char* intern_blobaspchar(BLOBCALLBACK b, int use_engine_allocator) {
     static const blobcallback none{};
-    blob::TextForm form(b ? *b : none);
-    std::string& buf = form.buffer();
-    char* p = use_engine_allocator
-                  ? static_cast<char*>(ib_util_malloc(static_cast<long>(buf.size())))
-                  : static_cast<char*>(std::malloc(buf.size()));
-    if (p)
-        std::memcpy(p, buf.data(), buf.size());
+    const blobcallback& blob = b ? *b : none;
+    const std::size_t size = blob::total_of(blob) + 1;
+    char* p = use_engine_allocator ? static_cast<char*>(ib_util_malloc(static_cast<long>(size)))
+                                   : static_cast<char*>(std::malloc(size));
+    if (!p)
+        return nullptr;
+    std::memset(p, 0, size);
+    blob::read_text_form(blob, p);
     return p;
 }

@@ -17,6 +17,14 @@ inline bool is_white(unsigned char c) {
     return c == ' ' || (c >= 9 && c <= 13);
 }
 
+// The length of the blob's text-form buffer less its last byte: the blob's total length, 0 for
+// a NULL blob.
+std::size_t total_of(const blobcallback& b);
+
+// Reads the blob into `buf` (total_of(b) + 1 bytes, zero-filled by the caller) and writes the
+// terminator behind the last byte that is not white space.
+void read_text_form(const blobcallback& b, char* buf);
+
 // The blob's text form as the engine's functions see it: a buffer of the blob's total length
 // plus one, zero-filled, holding the bytes that arrived, with a terminator written behind the
 // last byte that is not white space. `text()` is the text up to the first terminator.
@@ -41,14 +49,14 @@ void write_trimmed(blobcallback& out, std::string_view text);
 void copy(blobcallback& out, const blobcallback* in);
 
 // The frame of a function with a blob result: the body writes into the output when the engine
-// gave one, and the output record is what the function returns. Nothing thrown reaches the
-// engine.
+// gave one, and the output record is what the function returns. A body that throws (no memory
+// for a working copy) leaves the output as far as it was written: nothing may reach the engine.
 template <class Body>
 blobcallback* into(blobcallback* out, Body&& body) {
     if (out && out->blob_handle) {
         try {
             body(*out);
-        } catch (...) { // no memory for a working copy: the blob keeps what was written
+        } catch (...) {
         }
     }
     return out;

@@ -12,15 +12,18 @@ using blob::TextForm;
 namespace {
 
 // The piece of the text-form buffer from `start`, `count` bytes long, both clamped to the
-// blob's total length; the piece ends at the first terminator within it.
-std::string piece(const blobcallback* b, std::int64_t start, std::int64_t count) {
-    TextForm form(*b);
-    const auto total = static_cast<std::int64_t>(form.total());
+// blob's total length; the piece ends at the first terminator within it. It is cut in place: the
+// text-form buffer becomes the result, the one copy of the blob this needs.
+char* piece(const blobcallback* b, std::int64_t start, std::int64_t count) {
+    char* buf = intern_blobaspchar(const_cast<blobcallback*>(b), 1);
+    if (!buf)
+        return nullptr;
+    const auto total = static_cast<std::int64_t>(blob::total_of(*b));
     start = std::clamp<std::int64_t>(start, 0, total);
     count = std::clamp<std::int64_t>(count, 0, total - start);
-    const std::string& buf = form.buffer();
-    const std::string_view bytes(buf.data() + start, static_cast<std::size_t>(count));
-    return std::string(bytes.substr(0, std::min(bytes.find('\0'), bytes.size())));
+    std::memmove(buf, buf + start, static_cast<std::size_t>(count));
+    buf[count] = '\0';
+    return buf;
 }
 
 // Line n (1-based) of a text whose lines end in CR LF: the byte in front of each line feed
@@ -59,7 +62,8 @@ int word_count(std::string_view text) {
 } // namespace
 
 KAVRO_EXPORT char* blobaspchar(BLOBCALLBACK b) {
-    return udf(b, [](blobcallback* b) { return std::string(TextForm(*b).text()); });
+    // The text form is the result, in its buffer of the blob's length plus one.
+    return udf(b, [](blobcallback* b) { return intern_blobaspchar(b, 1); });
 }
 
 KAVRO_EXPORT char* blobmid(BLOBCALLBACK b, const ISC_LONG* start, const ISC_LONG* count) {

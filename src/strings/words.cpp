@@ -176,13 +176,17 @@ using namespace kavro;
 KAVRO_EXPORT char* intern_excelstring(const char* text, int engine_buffer) {
     if (!text)
         return nullptr;
-    const std::string form = str::excel_quoted(text);
-    if (engine_buffer)
-        return box_text(form);
-    auto* p = static_cast<char*>(std::malloc(form.size() + 1));
-    if (p)
-        std::memcpy(p, form.c_str(), form.size() + 1);
-    return p;
+    try {
+        const std::string form = str::excel_quoted(text);
+        if (engine_buffer)
+            return box_text(form);
+        auto* p = static_cast<char*>(std::malloc(form.size() + 1));
+        if (p)
+            std::memcpy(p, form.c_str(), form.size() + 1);
+        return p;
+    } catch (...) { // no memory for the working copy: nothing may escape into the engine
+        return nullptr;
+    }
 }
 
 KAVRO_EXPORT char* excelstring(const char* text) {

@@ -116,6 +116,23 @@ TEST_F(EngineBlobs, BlobResultsReadBackThroughSql) {
     EXPECT_EQ(of("blobsize(t)", 7), "7");
 }
 
+// The engine keeps the segments as they were written, so their number and size show the rules:
+// pieces of at most 65535 bytes, and an empty text as one segment of length 0.
+TEST_F(EngineBlobs, SegmentsAsWritten) {
+    EXPECT_EQ(db_->eval("blobsegmentcount(strblob(NULL))"), "1");
+    EXPECT_EQ(db_->eval("blobsize(strblob(NULL))"), "0");
+    EXPECT_EQ(db_->eval("blobsegmentcount(strblob('abc  '))"), "1");
+    // 'b' doubled: 65535 + 2 * 65535 + 'tail' = 196609 bytes, three full segments and one of 4.
+    const std::string doubled = "blobreplacestring(t, 'b', 'bb', 1, 0)";
+    EXPECT_EQ(of("blobsize(" + doubled + ")", 5), "196609");
+    EXPECT_EQ(of("blobsegmentcount(" + doubled + ")", 5), "4");
+    EXPECT_EQ(of("blobmaxsegmentlength(" + doubled + ")", 5), "65535");
+    // A copy keeps each segment and writes the line break as one of its own.
+    EXPECT_EQ(of("blobsegmentcount(blobcat(t, t))", 2), "7");
+    EXPECT_EQ(of("blobsegmentcount(blobcat(t, t))", 4), "1");
+    EXPECT_EQ(of("blobmaxsegmentlength(blobcat(t, t))", 5), "65535");
+}
+
 TEST(EngineBlobLoad, DeclaredOnlyByItsOwnScript) {
     Database db;
     EXPECT_NE(
@@ -135,7 +152,46 @@ TEST(EngineBlobLoad, DeclaredOnlyByItsOwnScript) {
     EXPECT_EQ(db.eval("blob_load('" + name + "')"), bytes);
     EXPECT_EQ(db.eval("octet_length(blob_load('" + (dir / "missing").string() + "'))"), "0");
     EXPECT_EQ(db.eval("octet_length(blob_load('" + dir.string() + "'))"), "0");
+    // Segments of 4096 bytes, the last one what is left, even nothing; no segment without a file.
+    std::ofstream(dir / "f8192", std::ios::binary) << std::string(8192, 'q');
+    std::ofstream(dir / "empty", std::ios::binary);
+    const auto segments = [&](const std::string& file) {
+        return db.eval("blobsegmentcount(blob_load('" + (dir / file).string() + "'))");
+    };
+    EXPECT_EQ(segments("f.bin"), "3");
+    EXPECT_EQ(db.eval("blobmaxsegmentlength(blob_load('" + name + "'))"), "4096");
+    EXPECT_EQ(segments("f8192"), "3");
+    EXPECT_EQ(segments("empty"), "1");
+    EXPECT_EQ(segments("missing"), "0");
     std::filesystem::remove_all(dir);
+}
+
+// What the warning in the script says: declaring the reader gives it to nobody but its owner;
+// a grant names who else may read the server's files, directly or through a procedure.
+TEST(EngineBlobLoad, OnlyGrantedUsersMayCallIt) {
+    Database db;
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/extra/blob_load.sql"), 0);
+    db.exec("CREATE PROCEDURE load_len RETURNS (n INTEGER) AS BEGIN "
+            "n = octet_length(blob_load('/etc/passwd')); SUSPEND; END");
+    db.exec("COMMIT");
+    const std::string direct = "EXECUTE BLOCK AS DECLARE n INTEGER; BEGIN "
+                               "n = octet_length(blob_load('/etc/passwd')); END";
+    const std::string through = "EXECUTE BLOCK AS DECLARE n INTEGER; BEGIN "
+                                "SELECT n FROM load_len INTO n; END";
+    EXPECT_EQ(db.error_as("SYSDBA", direct), "");
+    const std::string denied = "no permission for EXECUTE access to FUNCTION BLOB_LOAD";
+    EXPECT_NE(db.error_as("CLERK", direct).find(denied), std::string::npos);
+
+    db.exec("GRANT EXECUTE ON FUNCTION blob_load TO PROCEDURE load_len");
+    db.exec("GRANT EXECUTE ON PROCEDURE load_len TO USER CLERK");
+    db.exec("COMMIT");
+    EXPECT_EQ(db.error_as("CLERK", through), "");
+    EXPECT_NE(db.error_as("CLERK", direct).find(denied), std::string::npos);
+
+    db.exec("GRANT EXECUTE ON FUNCTION blob_load TO USER CLERK");
+    db.exec("COMMIT");
+    EXPECT_EQ(db.error_as("CLERK", direct), "");
+    EXPECT_NE(db.error_as("OTHER", direct).find(denied), std::string::npos);
 }
 
 } // namespace

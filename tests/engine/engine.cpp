@@ -222,6 +222,34 @@ void Database::exec_blob(const std::string& sql, const std::vector<std::string>&
         throw std::runtime_error(sql + ": " + err);
 }
 
+std::string Database::error_as(const std::string& user, const std::string& sql) const {
+    ISC_STATUS_ARRAY status{};
+    std::string dpb;
+    dpb += static_cast<char>(isc_dpb_version1);
+    dpb += static_cast<char>(isc_dpb_user_name);
+    dpb += static_cast<char>(user.size());
+    dpb += user;
+    isc_db_handle h = 0;
+    isc_tr_handle tr = 0;
+    if (isc_attach_database(status, 0, path_.c_str(), &h, static_cast<short>(dpb.size()),
+                            dpb.data()))
+        return "attach failed";
+    isc_start_transaction(status, &tr, 1, &h, 0, nullptr);
+    std::string message;
+    if (isc_dsql_execute_immediate(status, &h, &tr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr)) {
+        char buf[512];
+        const ISC_STATUS* p = status;
+        while (fb_interpret(buf, sizeof buf, &p) > 0)
+            message += std::string(buf) + "\n";
+        if (message.empty())
+            message = "failed";
+    }
+    ISC_STATUS_ARRAY ignored{};
+    isc_rollback_transaction(ignored, &tr);
+    isc_detach_database(ignored, &h);
+    return message;
+}
+
 std::string Database::error_of(const std::string& sql) {
     try {
         rows(sql);

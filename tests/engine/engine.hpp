@@ -36,6 +36,9 @@ class Database {
     void exec_blob(const std::string& sql, const std::vector<std::string>& segments);
     // The engine's message for a statement that fails, or "" when it succeeds.
     std::string error_of(const std::string& sql);
+    // Runs one statement as another user, on an attachment of its own: the engine's message,
+    // or "" when it succeeds. The embedded engine trusts any user name.
+    std::string error_as(const std::string& user, const std::string& sql) const;
     // Runs a script through isql as a user would; returns isql's exit status.
     int run_script(const std::string& path);
 

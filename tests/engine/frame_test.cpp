@@ -35,3 +35,25 @@ TEST(EngineFrame, DropScriptRemovesEverything) {
 }
 
 } // namespace
+
+namespace {
+
+// Any user of the database may call what kavro.sql declares; blob_load stays its owner's.
+TEST(EngineFrame, EveryUserMayCallTheDeclaredFunctions) {
+    auto& db = Database::utf8();
+    EXPECT_EQ(db.error_as("CLERK", "EXECUTE BLOCK AS DECLARE v VARCHAR(40); BEGIN "
+                                   "v = version(); v = addday(CURRENT_TIMESTAMP, 1); END"),
+              "");
+    int checked = 0;
+    for (const auto& d : kavro::test::all_declarations(kavro::test::sql_dir() + "/families")) {
+        EXPECT_EQ(db.one("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'PUBLIC' "
+                         "AND RDB$PRIVILEGE = 'X' AND RDB$RELATION_NAME = UPPER('" +
+                         d.sql_name + "')"),
+                  "1")
+            << d.sql_name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 400);
+}
+
+} // namespace

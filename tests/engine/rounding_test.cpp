@@ -32,6 +32,7 @@ TEST(EngineRounding, DecimalPlacesByTheThreeTieRules) {
         {"softround(12.345e0, 1)", "12.300000000000001"},
         {"roundfloat(7.25e0, 0.5e0)", "7.5"},
         {"roundfloat(-2.5e0, 1e0)", "-2"},
+        {"roundfloat(172.25e0, 0.1e0)", "172.20000000000002"}, // the quotient in extended precision
         {"roundfloat(17, 5)", "15"},
         {"roundfloat(123, 0)", "0"},
     });

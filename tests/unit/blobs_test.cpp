@@ -1,5 +1,6 @@
 #include "blob_fake.hpp"
 #include "blobs/blob_io.hpp"
+#include "no_memory.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -359,6 +360,60 @@ TEST(BlobWrite, LoadFileInSegmentsOf4096) {
     blob_load(nullptr, null_name.rec());
     EXPECT_TRUE(null_name.written().empty());
     std::filesystem::remove_all(dir);
+}
+
+// Whether f lets an exception out while no memory can be had.
+template <class F>
+bool throws_without_memory(F f) {
+    NoMemory none;
+    try {
+        f();
+        return false;
+    } catch (...) {
+        return true;
+    }
+}
+
+// An exception that reached the engine would end it: without memory, a blob result stays as
+// far as it was written and a text result is SQL NULL.
+TEST(BlobWrite, NoMemoryThrowsNothing) {
+    const ISC_LONG one = 1;
+    // Texts longer than a string's inner buffer, so that working copies need the heap.
+    const std::string text = std::string(100, 'x') + "-b-c";
+    auto in = blob(text), a = blob("a"), b = blob("b");
+    FakeBlob replaced, joined;
+    BLOBCALLBACK r1 = nullptr, r2 = nullptr;
+    EXPECT_FALSE(throws_without_memory(
+        [&] { r1 = blobreplacestring(in.rec(), "-", "+", &one, &one, replaced.rec()); }));
+    EXPECT_EQ(r1, replaced.rec());
+    EXPECT_TRUE(replaced.written().empty());
+    EXPECT_FALSE(throws_without_memory([&] { r2 = blobcat(a.rec(), b.rec(), joined.rec()); }));
+    EXPECT_EQ(r2, joined.rec());
+    EXPECT_TRUE(joined.written().empty());
+}
+
+// The text form is read straight into the buffer that becomes the result, and a piece is cut
+// in place: no working copy of the blob is made, so this needs no memory beyond the result.
+TEST(BlobText, TextFormIsTheOnlyCopy) {
+    const std::string text = std::string(100000, 'x') + "-end \n";
+    std::vector<FakeBlob> b(6, blob(text, 65535));
+    const ISC_LONG start = 99998, count = 4, n = 3;
+    char* got[6] = {};
+    {
+        NoMemory none; // working copies from the heap would fail
+        got[0] = intern_blobaspchar(b[0].rec(), 0);
+        got[1] = intern_blobaspchar(b[1].rec(), 1);
+        got[2] = blobaspchar(b[2].rec());
+        got[3] = blobmid(b[3].rec(), &start, &count);
+        got[4] = blobleft(b[4].rec(), &n);
+        got[5] = blobright(b[5].rec(), &n);
+    }
+    const std::string form = text.substr(0, text.size() - 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(str(got[i]), form) << i;
+    EXPECT_EQ(str(got[3]), "xx-e");
+    EXPECT_EQ(str(got[4]), "xxx");
+    EXPECT_EQ(str(got[5]), "d"); // the last three bytes are 'd', blank, line feed
 }
 
 } // namespace

@@ -20,6 +20,12 @@ using namespace kavro::test;
 bool is_worker(const std::string& name) {
     static const std::set<std::string> workers = {"gen_ib_date",   "msec_in_day",     "addseconds",
                                                   "daysoftsmonth", "decode_language", "LANG_INDEX"};
+    // The UUID generator's and text forms' routines.
+    static const std::set<std::string> uuid_workers = {
+        "guid_to__uuid",   "sq_to_int",       "get__uuid_timestamp",     "get_system_time",
+        "get_mac_address", "get_random_info", "get_ieee_node_identifier"};
+    if (uuid_workers.count(name) > 0)
+        return true;
     return name.rfind("intern_", 0) == 0 || workers.count(name) > 0 || name.rfind("MD5", 0) == 0 ||
            name.rfind("uuid_", 0) == 0;
 }

@@ -163,6 +163,12 @@ TEST(Rounding, RoundFloatRoundsToAMultipleOfTheStep) {
         {-7.3, 0.5, -7.5},
         {0.3, 0.1, 0.30000000000000004},
         {1.15, 0.1, 1.1},
+        // The quotient is taken in extended precision: 172.25 / 0.1 is 1722.4999999999999 there,
+        // but 1722.5 in double, which would give 172.3.
+        {172.25, 0.1, 172.20000000000002},
+        // The product too, like every step, and only then rounded to double: 98299 * 0.1 in
+        // extended precision lies exactly halfway between two doubles (a double product: 9829.9).
+        {9829.9, 0.1, 9829.900000000001},
         {123, 0, 0},
         {nan, 0, 0},
         {inf, 0, 0},

@@ -1,3 +1,4 @@
+#include "no_memory.hpp"
 #include "strings/words.hpp"
 #include "text_support.hpp"
 
@@ -256,6 +257,26 @@ TEST(ExcelString, WorkerHandsOutEitherAllocator) {
     EXPECT_EQ(str(intern_excelstring("a\"b", 1)), "\"a\"\"b\"");
     EXPECT_EQ(str(intern_excelstring(nullptr, 0)), std::nullopt);
     EXPECT_EQ(str(intern_excelstring(nullptr, 7)), std::nullopt);
+}
+
+// An exception that reached the engine would end it: without memory the quoted form is SQL NULL.
+TEST(ExcelString, NoMemoryThrowsNothing) {
+    char* r[2] = {reinterpret_cast<char*>(1), reinterpret_cast<char*>(1)};
+    bool threw = false;
+    {
+        NoMemory none;
+        try {
+            // Longer than a string's inner buffer, so that the working copy needs the heap.
+            const char* text = "a text of more than \"sixteen\" characters";
+            r[0] = excelstring(text);
+            r[1] = intern_excelstring(text, 0);
+        } catch (...) {
+            threw = true;
+        }
+    }
+    EXPECT_FALSE(threw);
+    EXPECT_EQ(r[0], nullptr);
+    EXPECT_EQ(r[1], nullptr);
 }
 
 } // namespace

@@ -1,0 +1,530 @@
+// UUID generation (RFC 4122): version 1 from the clock, a clock sequence and a node; version 4
+// from random bits. The SQL functions return the standard or the compressed text form.
+//
+// Uniqueness between processes. The engine runs one process per connection in some setups, and
+// all of them share the state file. So the file is the machine's one record of version-1 time:
+// its timestamp is the end of the latest range of timestamps that some process reserved. A
+// process reserves a range under an exclusive lock on the file (read, advance, write, unlock),
+// starting after the recorded end, and then issues UUIDs from it without touching the file
+// until the range is used up or the clock has passed it. Ranges never overlap, so two processes
+// never issue the same timestamp, whichever node or clock sequence they use. A range ends at
+// most `max_lead` units after the clock reading that reserved it, which keeps timestamps close
+// to real time and lets a recorded end far beyond the clock be recognised as a clock that was
+// set back: then the clock sequence is advanced, as RFC 4122 asks.
+//
+// The state file lives in a shared temporary folder, so it is opened without following a
+// symbolic link, created with mode 0600, and used only when it is a regular file of the current
+// user with mode 0600 and one link; otherwise the process works alone from its memory. The
+// record is written by one 16-byte pwrite at offset 0 under the lock, never truncated first: a
+// crash leaves either the old or the new record, and a reader never sees a partial one. (A
+// temporary file renamed over it would do the same for crashes but would break the lock, which
+// lives on the file itself.) No fsync: the other processes read the page cache, and after a
+// reboot no process holds a range any more.
+#include "ident/uuid.hpp"
+
+#include "frame/random.hpp"
+#include "ident/md5.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include <fcntl.h>
+#include <net/if.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/random.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysinfo.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace kavro::uuid {
+
+void encode_state(const State& s, unsigned char out[16]) {
+    for (int i = 0; i < 8; ++i)
+        out[i] = static_cast<unsigned char>(s.timestamp >> (8 * i));
+    std::memcpy(out + 8, s.node, 6);
+    out[14] = static_cast<unsigned char>(s.clock_seq);
+    out[15] = static_cast<unsigned char>(s.clock_seq >> 8);
+}
+
+State decode_state(const unsigned char in[16]) {
+    State s{};
+    for (int i = 0; i < 8; ++i)
+        s.timestamp |= std::uint64_t{in[i]} << (8 * i);
+    std::memcpy(s.node, in + 8, 6);
+    s.clock_seq = static_cast<std::uint16_t>(in[14] | in[15] << 8);
+    return s;
+}
+
+std::string state_path() {
+    const char* dir = std::getenv("TMP");
+    if (!dir || !*dir)
+        dir = std::getenv("TEMP");
+    if (!dir || !*dir)
+        dir = "/tmp";
+    return std::string(dir) + "/uuid.state";
+}
+
+namespace {
+
+constexpr std::uint64_t gregorian_offset = 0x01B21DD213814000ull;
+
+std::uint64_t raw_clock() {
+    timeval tv{};
+    gettimeofday(&tv, nullptr);
+    return static_cast<std::uint64_t>(tv.tv_sec) * 10'000'000u +
+           static_cast<std::uint64_t>(tv.tv_usec) * 10u + gregorian_offset;
+}
+
+// Waits until the clock shows a reading after `r`.
+std::uint64_t clock_after(std::uint64_t r) {
+    std::uint64_t now;
+    while ((now = raw_clock()) <= r)
+        sched_yield();
+    return now;
+}
+
+// ---- process-wide state ---------------------------------------------------------------------
+
+struct Generator {
+    std::mutex m;
+    bool real_set = false, real_is_random = false, rand_set = false;
+    unsigned char real_node[6] = {}, rand_node[6] = {};
+    // The range of timestamps this process holds: `next` to `hi`, for `node` and `seq`.
+    bool have_range = false;
+    std::uint64_t next = 0, hi = 0;
+    unsigned char node[6] = {};
+    std::uint16_t seq = 0;
+    // The open state file (and what it was when opened), and the record this process wrote last.
+    int fd = -1;
+    struct stat held {};
+    std::string path;
+    bool have_written = false;
+    unsigned char written[16] = {};
+    // Kernel random words not yet used.
+    std::uint16_t kernel[128] = {};
+    std::size_t kernel_used = 128;
+};
+
+Generator& generator();
+
+// A forked child must neither share the parent's range nor its open file (and with it the
+// parent's lock), and it makes its own random node.
+void before_fork() {
+    generator().m.lock();
+}
+void after_fork_parent() {
+    generator().m.unlock();
+}
+void after_fork_child() {
+    Generator& g = generator();
+    g.have_range = false;
+    g.have_written = false;
+    if (g.fd >= 0)
+        close(g.fd);
+    g.fd = -1;
+    g.rand_set = false;
+    g.kernel_used = sizeof g.kernel / sizeof g.kernel[0]; // the parent's bits are the parent's
+    if (g.real_is_random)
+        g.real_set = false;
+    g.m.unlock();
+}
+
+Generator& generator() {
+    // Never destroyed: engine threads may still make UUIDs while the process exits.
+    static Generator* g = [] {
+        auto* p = new Generator;
+        pthread_atfork(before_fork, after_fork_parent, after_fork_child);
+        return p;
+    }();
+    return *g;
+}
+
+// Random bytes from the kernel, without blocking; how many arrived. Through the system call
+// itself: the name getrandom is also one of this library's SQL functions.
+std::size_t kernel_random(void* out, std::size_t n) {
+    const long got = syscall(SYS_getrandom, out, n, GRND_NONBLOCK);
+    return got < 0 ? 0 : static_cast<std::size_t>(got);
+}
+
+// ---- randomness -----------------------------------------------------------------------------
+
+// The shared generator is seeded from the clock once, unless the random functions seeded it
+// first. Its 32-bit seed alone would give two processes seeded in the same 100 us the same
+// draws, hence the same version-4 UUIDs; every draw is therefore mixed with the kernel's
+// random bits, fetched a pool at a time. Callers hold the generator's lock.
+void random_words(Generator& g, std::uint16_t* out, std::size_t n) {
+    static std::atomic<long> seeded{0};
+    if (seeded.load(std::memory_order_acquire) == 0) {
+        const std::uint64_t t = raw_clock() >> 10;
+        rng::seed_once(seeded, 1,
+                       static_cast<unsigned>(static_cast<std::uint32_t>(t) ^
+                                             static_cast<std::uint32_t>(t >> 32)));
+    }
+    constexpr std::size_t pool = sizeof g.kernel / sizeof g.kernel[0];
+    for (std::size_t i = 0; i < n; ++i) {
+        if (g.kernel_used >= pool) {
+            if (kernel_random(g.kernel, sizeof g.kernel) != sizeof g.kernel)
+                std::memset(g.kernel, 0, sizeof g.kernel);
+            g.kernel_used = 0;
+        }
+        out[i] = static_cast<std::uint16_t>((rng::draw() ^ g.kernel[g.kernel_used++]) & 0xFFFF);
+    }
+}
+
+std::uint16_t true_random(Generator& g) {
+    std::uint16_t w;
+    random_words(g, &w, 1);
+    return w;
+}
+
+// ---- nodes ----------------------------------------------------------------------------------
+
+void random_node(Generator& g, unsigned char node[6]) {
+    if (!g.rand_set) {
+        unsigned char digest[16];
+        get_random_info(digest);
+        digest[0] |= 0x80; // marks a node that is no hardware address
+        std::memcpy(g.rand_node, digest, 6);
+        g.rand_set = true;
+    }
+    std::memcpy(node, g.rand_node, 6);
+}
+
+void node_for(Generator& g, int random, unsigned char node[6]) {
+    if (random) {
+        random_node(g, node);
+        return;
+    }
+    if (!g.real_set) {
+        g.real_is_random = get_mac_address(g.real_node) != 0;
+        if (g.real_is_random)
+            random_node(g, g.real_node);
+        g.real_set = true;
+    }
+    std::memcpy(node, g.real_node, 6);
+}
+
+// ---- the state file -------------------------------------------------------------------------
+
+// Whether an open file may hold our state: a regular file of ours, private, with one link (a
+// hard link planted to another of our files would have two).
+bool trustworthy(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 07777) == 0600 &&
+           st.st_nlink == 1;
+}
+
+int open_state(const std::string& path, struct stat& st) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // O_NONBLOCK: a planted FIFO must not hang the engine thread.
+        int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0 && errno == ENOENT) {
+            fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                      0600);
+            if (fd < 0 && errno == EEXIST)
+                continue; // another process created it just now
+            if (fd >= 0)
+                fchmod(fd, 0600); // whatever the umask took away
+        }
+        if (fd < 0)
+            return -1;
+        if (fstat(fd, &st) != 0 || !trustworthy(st)) {
+            close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    return -1;
+}
+
+bool set_lock(int fd, short type) {
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    int rc;
+    while ((rc = fcntl(fd, type == F_UNLCK ? F_OFD_SETLK : F_OFD_SETLKW, &fl)) != 0 &&
+           errno == EINTR) {
+    }
+    return rc == 0;
+}
+
+void drop_file(Generator& g) {
+    if (g.fd >= 0)
+        close(g.fd);
+    g.fd = -1;
+    g.have_written = false;
+}
+
+// Opens (or keeps open) the state file and takes its lock; false when there is no file to use.
+bool lock_state(Generator& g) {
+    const std::string path = state_path();
+    if (g.fd >= 0 && path != g.path)
+        drop_file(g);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (g.fd < 0) {
+            g.fd = open_state(path, g.held);
+            g.path = path;
+            if (g.fd < 0)
+                return false;
+        }
+        if (!set_lock(g.fd, F_WRLCK)) {
+            drop_file(g);
+            return false;
+        }
+        // The file may have been removed or replaced since it was opened: then the lock guards
+        // nothing that the other processes see.
+        struct stat named {};
+        if (lstat(path.c_str(), &named) == 0 && g.held.st_dev == named.st_dev &&
+            g.held.st_ino == named.st_ino && trustworthy(named))
+            return true;
+        drop_file(g); // closing releases the lock
+    }
+    return false;
+}
+
+// Reserves a range of timestamps for `node` from the current clock reading on. False when the
+// machine has used up the timestamps of this reading; the caller waits for the next one.
+bool reserve(Generator& g, const unsigned char node[6]) {
+    const bool locked = lock_state(g);
+    std::uint64_t r = raw_clock();
+
+    State last{};
+    bool known = false;
+    if (locked) {
+        unsigned char b[16];
+        known = pread(g.fd, b, sizeof b, 0) == static_cast<ssize_t>(sizeof b);
+        if (known) {
+            last = decode_state(b);
+            // Nobody reserved since our last write: the rest of our range is free again.
+            if (g.have_range && g.have_written && std::memcmp(b, g.written, sizeof b) == 0)
+                last.timestamp = g.next - 1;
+        } else {
+            // A new or torn file tells nothing, but no process holds a timestamp beyond its
+            // reading plus max_lead, so once the clock is past that, every range is behind us.
+            r = clock_after(r + max_lead);
+            last.timestamp = r - 1;
+        }
+    } else if (g.have_range) {
+        // No usable file: this process alone, from its own memory.
+        last.timestamp = g.next - 1;
+        std::memcpy(last.node, g.node, 6);
+        last.clock_seq = g.seq;
+        known = true;
+    }
+
+    const bool same_node = known && std::memcmp(last.node, node, 6) == 0;
+    std::uint16_t seq = same_node ? last.clock_seq : true_random(g);
+    std::uint64_t base = last.timestamp;
+    if (base > r + max_lead) {
+        // The clock was set back: the timestamps from here on were used before, so the clock
+        // sequence moves on.
+        if (same_node)
+            seq = static_cast<std::uint16_t>(seq + 1);
+        base = r - 1;
+    }
+    const std::uint64_t lo = std::max(r, base + 1);
+    if (lo > r + max_lead) {
+        if (locked)
+            set_lock(g.fd, F_UNLCK);
+        return false;
+    }
+    const std::uint64_t hi = r + max_lead;
+
+    if (locked) {
+        State now{};
+        now.timestamp = hi;
+        std::memcpy(now.node, node, 6);
+        now.clock_seq = seq;
+        unsigned char b[16];
+        encode_state(now, b);
+        g.have_written = pwrite(g.fd, b, sizeof b, 0) == static_cast<ssize_t>(sizeof b);
+        if (g.have_written)
+            std::memcpy(g.written, b, sizeof b);
+        set_lock(g.fd, F_UNLCK);
+    }
+    g.have_range = true;
+    g.next = lo;
+    g.hi = hi;
+    std::memcpy(g.node, node, 6);
+    g.seq = seq;
+    return true;
+}
+
+template <bool Compressed>
+char* text_of(const Uuid& u) {
+    char buf[37];
+    if (Compressed)
+        write_compressed(u, buf);
+    else
+        write_standard(u, buf);
+    return box_text(buf, Compressed ? compressed_length + 1 : standard_length + 1);
+}
+
+} // namespace
+} // namespace kavro::uuid
+
+using namespace kavro;
+using namespace kavro::uuid;
+
+KAVRO_EXPORT void get_system_time(std::uint64_t* t) {
+    if (t)
+        *t = raw_clock();
+}
+
+KAVRO_EXPORT int get_mac_address(unsigned char node[6]) {
+    if (!node)
+        return -1;
+    const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return -1;
+    ifreq req{};
+    std::strncpy(req.ifr_name, "eth0", sizeof req.ifr_name - 1);
+    const int rc = ioctl(s, SIOCGIFHWADDR, &req);
+    close(s);
+    if (rc < 0)
+        return -1;
+    std::memcpy(node, req.ifr_hwaddr.sa_data, 6);
+    return 0;
+}
+
+// The digest of what tells this process apart: system figures, the time, the host name, the
+// process id and some of the kernel's random bytes.
+KAVRO_EXPORT void get_random_info(unsigned char digest[16]) {
+    if (!digest)
+        return;
+    struct {
+        long uptime;
+        unsigned long loads[3], totalram, freeram, sharedram, bufferram, totalswap, freeswap;
+        unsigned short procs;
+        timeval t;
+        char hostname[257];
+        pid_t pid;
+        unsigned char kernel[16];
+    } info;
+    std::memset(&info, 0, sizeof info);
+    struct sysinfo si {};
+    if (sysinfo(&si) == 0) {
+        info.uptime = si.uptime;
+        std::memcpy(info.loads, si.loads, sizeof info.loads);
+        info.totalram = si.totalram;
+        info.freeram = si.freeram;
+        info.sharedram = si.sharedram;
+        info.bufferram = si.bufferram;
+        info.totalswap = si.totalswap;
+        info.freeswap = si.freeswap;
+        info.procs = si.procs;
+    }
+    gettimeofday(&info.t, nullptr);
+    gethostname(info.hostname, 256);
+    info.pid = getpid();
+    if (kernel_random(info.kernel, sizeof info.kernel) != sizeof info.kernel)
+        std::memset(info.kernel, 0, sizeof info.kernel);
+    const md5::Digest d = md5::of(&info, sizeof info);
+    std::memcpy(digest, d.bytes, 16);
+}
+
+KAVRO_EXPORT void get_ieee_node_identifier(unsigned char node[6], int random_node) {
+    if (!node)
+        return;
+    Generator& g = generator();
+    std::lock_guard lock(g.m);
+    node_for(g, random_node, node);
+}
+
+KAVRO_EXPORT int uuid_create_v1(Uuid* u, int random_node) {
+    if (!u)
+        return 0;
+    Generator& g = generator();
+    std::lock_guard lock(g.m);
+    unsigned char node[6];
+    node_for(g, random_node, node);
+
+    std::uint64_t ts;
+    for (;;) {
+        const std::uint64_t r = raw_clock();
+        if (g.have_range && std::memcmp(node, g.node, 6) == 0) {
+            ts = std::max(r, g.next);
+            if (ts <= g.hi)
+                break;
+        }
+        if (reserve(g, node)) {
+            ts = g.next;
+            break;
+        }
+        clock_after(r);
+    }
+    g.next = ts + 1;
+
+    u->time_low = static_cast<std::uint32_t>(ts);
+    u->time_mid = static_cast<std::uint16_t>(ts >> 32);
+    u->time_hi_and_version = static_cast<std::uint16_t>(((ts >> 48) & 0x0FFF) | 0x1000);
+    u->clock_seq_hi_and_reserved = static_cast<std::uint8_t>(((g.seq >> 8) & 0x3F) | 0x80);
+    u->clock_seq_low = static_cast<std::uint8_t>(g.seq);
+    std::memcpy(u->node, node, 6);
+    return 1;
+}
+
+KAVRO_EXPORT int uuid_create_v4(Uuid* u) {
+    if (!u)
+        return 0;
+    std::uint16_t w[12];
+    {
+        // The twelve draws of one UUID follow each other in the shared sequence.
+        Generator& g = generator();
+        std::lock_guard lock(g.m);
+        random_words(g, w, 12);
+    }
+    u->time_low = std::uint32_t{w[0]} << 16 | w[1];
+    u->time_mid = w[2];
+    u->time_hi_and_version = static_cast<std::uint16_t>((w[3] & 0x0FFF) | 0x4000);
+    u->clock_seq_low = static_cast<std::uint8_t>(w[4]);
+    u->clock_seq_hi_and_reserved = static_cast<std::uint8_t>((w[5] & 0x3F) | 0x80);
+    for (int i = 0; i < 6; ++i)
+        u->node[i] = static_cast<std::uint8_t>(w[6 + i]);
+    return 1;
+}
+
+namespace {
+
+template <bool Compressed>
+char* v1(int random_node) {
+    Uuid u{};
+    uuid_create_v1(&u, random_node);
+    return text_of<Compressed>(u);
+}
+
+template <bool Compressed>
+char* v4() {
+    Uuid u{};
+    uuid_create_v4(&u);
+    return text_of<Compressed>(u);
+}
+
+} // namespace
+
+KAVRO_EXPORT char* uuid1mac() {
+    return v1<false>(0);
+}
+KAVRO_EXPORT char* uuid1maccompr() {
+    return v1<true>(0);
+}
+KAVRO_EXPORT char* uuid1rand() {
+    return v1<false>(1);
+}
+KAVRO_EXPORT char* uuid1randcompr() {
+    return v1<true>(1);
+}
+KAVRO_EXPORT char* uuid4() {
+    return v4<false>();
+}
+KAVRO_EXPORT char* uuid4compr() {
+    return v4<true>();
+}
