@@ -48,8 +48,8 @@ KAVRO_EXPORT char* numinwords(const double* number, const ISC_LONG* decimals, co
                    const int language = decode_language(code);
                    if (language < 0)
                        return Text<32768>(lang::unknown);
-                   const auto text =
-                       num::digits_text(x, std::clamp(decimals, 0, num::most_decimals));
+                   const auto text = num::digits_text(
+                       x, static_cast<int>(std::clamp<ISC_LONG>(decimals, 0, num::most_decimals)));
                    if (!text)
                        return std::nullopt;
                    std::string out = "***";
