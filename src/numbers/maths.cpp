@@ -73,6 +73,14 @@ double square_root(double x) {
     return excess > 0 ? below : above;
 }
 
+// ln of x + √(x² ± 1): the sum is formed in extended precision and rounded to double for the
+// logarithm. From half the largest double upward the sum has no double, though its logarithm
+// is still near 710, so there the logarithm is taken of the extended sum itself.
+double log_of_sum(long double sum) {
+    const double d = to_double(sum);
+    return std::isinf(d) && !std::isinf(sum) ? to_double(std::log(sum)) : std::log(d);
+}
+
 ISC_LONG from_bits(unsigned u) {
     return static_cast<ISC_LONG>(u);
 }
@@ -368,12 +376,11 @@ KAVRO_EXPORT double* cothyp(const double* x) {
 }
 
 KAVRO_EXPORT double* arsinh(const double* x) {
-    // ln(x + √(x² + 1)), the sum in extended precision and rounded to double for the logarithm.
-    // For x below 0 the sum cancels to nothing (−1e10 would give −infinity), so the function's
-    // oddness is used instead: −arsinh(−x).
+    // ln(x + √(x² + 1)). For x below 0 the sum cancels to nothing (−1e10 would give −infinity), so
+    // the function's oddness is used instead: −arsinh(−x).
     return udf(x, [](double x) {
         const long double v = std::fabs(x);
-        const double r = std::log(to_double(std::sqrt(v * v + 1) + v));
+        const double r = num::log_of_sum(std::sqrt(v * v + 1) + v);
         return std::signbit(x) ? -r : r;
     });
 }
@@ -383,7 +390,7 @@ KAVRO_EXPORT double* arcosh(const double* x) {
         if (x < 1)
             return std::nullopt;
         const long double v = x;
-        return std::log(to_double(std::sqrt(v * v - 1) + v));
+        return num::log_of_sum(std::sqrt(v * v - 1) + v);
     });
 }
 

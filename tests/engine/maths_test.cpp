@@ -73,6 +73,8 @@ TEST(EngineMaths, TrigonometryAndDomains) {
         {"arcsin_deg(1)", "90"},
         {"arctan2_rad(0, -1)", "3.1415926535897931"},
         {"arsinh(-1e10)", "-23.718998110500401"},
+        {"arsinh(1e308)", "709.88935582272597"},
+        {"arcosh(1e308)", "709.88935582272597"},
         {"sin_rad(0)", "0"},
         {"cos_rad(0)", "1"},
         {"coshyp(0)", "1"},

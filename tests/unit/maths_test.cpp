@@ -358,6 +358,21 @@ TEST(Maths, PlainWrappersOfTheMathsLibrary) {
     });
 }
 
+TEST(Maths, AreaFunctionsOfTheLargestDoublesStayFinite) {
+    // x + √(x² ± 1) exceeds the doubles from half the largest double upward, where the results
+    // are still near 710 (python3 with mpmath: float(mpmath.asinh(x)), float(mpmath.acosh(x))).
+    check({
+        {"arsinh", arsinh, 8.98846567431158e307, 709.782712893384},
+        {"arsinh", arsinh, 1e308, 709.889355822726},
+        {"arsinh", arsinh, -1e308, -709.889355822726},
+        {"arsinh", arsinh, 1.7976931348623157e308, 710.475860073944},
+        {"arcosh", arcosh, 1e308, 709.889355822726},
+        {"arcosh", arcosh, 1.7976931348623157e308, 710.475860073944},
+        {"arsinh", arsinh, inf, inf},
+        {"arcosh", arcosh, inf, inf},
+    });
+}
+
 TEST(Maths, BitOperations) {
     const Int2Case cases[] = {
         {"f_bin_and", f_bin_and, 12, 10, 8},
