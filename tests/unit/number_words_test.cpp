@@ -10,6 +10,10 @@
 #include <limits>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace kavro::test;
 
 KAVRO_EXPORT char* numinwords(const double*, const ISC_LONG*, const char*);
@@ -90,7 +94,13 @@ locale_t multibyte_point_locale() {
     locale_t l = locale_t{};
     if (std::system(make.c_str()) == 0) {
         setenv("LOCPATH", dir.c_str(), 1);
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable(); // the C library keeps the search path of LOCPATH for good
+#endif
         l = newlocale(LC_ALL_MASK, name, locale_t{});
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
         unsetenv("LOCPATH");
     }
     std::filesystem::remove_all(dir);
