@@ -51,6 +51,15 @@ double half_log(long double q) {
     return 0.5 * to_double(std::log(to_double(q)));
 }
 
+// Near 0 the logarithms of the area functions take sums and quotients next to 1, which hold only
+// a few of the argument's digits once rounded to double (1e-12 keeps five, 1e-17 none: the result
+// is 0). There they are written as ln(1 + t) with t formed directly from the argument, which
+// keeps all its digits; elsewhere the plain formulas are accurate and stay as they are.
+constexpr long double small_argument = 0.5L; // arsinh and artanh below, arcoth above its inverse
+double log_one_plus(long double t) {
+    return to_double(std::log1p(to_double(t)));
+}
+
 // The correctly rounded square root, whatever the compiler makes of std::sqrt: an x87 build
 // may take the 64-bit root of the processor and round it again, which is one unit too low or
 // high when that root lies exactly halfway between two doubles. That case is decided here by
@@ -380,7 +389,9 @@ KAVRO_EXPORT double* arsinh(const double* x) {
     // the function's oddness is used instead: −arsinh(−x).
     return udf(x, [](double x) {
         const long double v = std::fabs(x);
-        const double r = num::log_of_sum(std::sqrt(v * v + 1) + v);
+        const double r = v < num::small_argument
+                             ? num::log_one_plus(v + v * v / (1 + std::sqrt(v * v + 1)))
+                             : num::log_of_sum(std::sqrt(v * v + 1) + v);
         return std::signbit(x) ? -r : r;
     });
 }
@@ -399,6 +410,11 @@ KAVRO_EXPORT double* artanh(const double* x) {
         if (x <= -1 || x >= 1)
             return std::nullopt;
         const long double v = x;
+        if (std::fabs(v) < num::small_argument) { // ½ ln(1 + 2|x| / (1 − |x|)), odd
+            const long double a = std::fabs(v);
+            const double r = 0.5 * num::log_one_plus(2 * a / (1 - a));
+            return std::signbit(x) ? -r : r;
+        }
         return num::half_log((1 + v) / (1 - v));
     });
 }
@@ -408,6 +424,10 @@ KAVRO_EXPORT double* arcoth(const double* x) {
         if (x >= -1 && x <= 1)
             return std::nullopt;
         const long double v = x;
+        if (std::fabs(v) > 1 / num::small_argument) { // ½ ln(1 + 2 / (|x| − 1)), odd
+            const double r = 0.5 * num::log_one_plus(2 / (std::fabs(v) - 1));
+            return std::signbit(x) ? -r : r;
+        }
         return num::half_log((v + 1) / (v - 1));
     });
 }
