@@ -51,11 +51,12 @@ double half_log(long double q) {
     return 0.5 * to_double(std::log(to_double(q)));
 }
 
-// Near 0 the logarithms of the area functions take sums and quotients next to 1, which hold only
-// a few of the argument's digits once rounded to double (1e-12 keeps five, 1e-17 none: the result
-// is 0). There they are written as ln(1 + t) with t formed directly from the argument, which
-// keeps all its digits; elsewhere the plain formulas are accurate and stay as they are.
-constexpr long double small_argument = 0.5L; // arsinh and artanh below, arcoth above its inverse
+// Near their zero the logarithms of the area functions take sums and quotients next to 1, which
+// hold only a few of the argument's digits once rounded to double (arsinh of 1e-12 kept five, of
+// 1e-17 none: the result was 0). There they are written as ln(1 + t) with t formed directly from
+// the argument, which keeps all its digits; elsewhere the plain formulas are accurate and stay.
+// Below this for arsinh and artanh, this far above 1 for arcosh, above its inverse for arcoth.
+constexpr long double small_argument = 0.5L;
 double log_one_plus(long double t) {
     return to_double(std::log1p(to_double(t)));
 }
@@ -401,6 +402,10 @@ KAVRO_EXPORT double* arcosh(const double* x) {
         if (x < 1)
             return std::nullopt;
         const long double v = x;
+        if (v < 1 + num::small_argument) { // ln(1 + (x − 1) + √((x − 1)(x + 1))); x − 1 is exact
+            const long double d = v - 1;
+            return num::log_one_plus(d + std::sqrt(d * (v + 1)));
+        }
         return num::log_of_sum(std::sqrt(v * v - 1) + v);
     });
 }

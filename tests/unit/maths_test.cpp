@@ -371,9 +371,9 @@ std::uint64_t ulps(double a, double b) {
 }
 
 TEST(Maths, AreaFunctionsKeepTheDigitsOfSmallArguments) {
-    // ln(x + √(x² + 1)) and ½ ln((1 + x) / (1 − x)) rounded to double near 1 lose the small
+    // ln(x + √(x² ± 1)) and ½ ln((1 + x) / (1 − x)) rounded to double near 1 lose the small
     // argument: 1e-17 gave 0, 1e-12 gave 1.0000889e-12. Expected values: python3 with mpmath at
-    // 200 bits, float(mpmath.asinh(x)), float(mpmath.atanh(x)), float(mpmath.acoth(x)).
+    // 200 bits, float(mpmath.asinh(x)) and likewise atanh, acoth, acosh.
     const UnaryCase cases[] = {
         {"arsinh", arsinh, 1e-17, 1e-17},
         {"arsinh", arsinh, 1e-12, 1e-12},
@@ -386,6 +386,9 @@ TEST(Maths, AreaFunctionsKeepTheDigitsOfSmallArguments) {
         {"arcoth", arcoth, 1e17, 1e-17},
         {"arcoth", arcoth, -1e8, -1e-08},
         {"arcoth", arcoth, 3, 0.34657359027997264},
+        {"arcosh", arcosh, 1.0000000000000002, 2.1073424255447014e-08},
+        {"arcosh", arcosh, 1.0000000001, 1.4142136208675862e-05},
+        {"arcosh", arcosh, 1.4999, 0.962334202033019},
     };
     for (const auto& c : cases) {
         const double got = value_or(c.fn(&c.x), null_d);
