@@ -51,6 +51,16 @@ double half_log(long double q) {
     return 0.5 * to_double(std::log(to_double(q)));
 }
 
+// Near their zero the logarithms of the area functions take sums and quotients next to 1, which
+// hold only a few of the argument's digits once rounded to double (arsinh of 1e-12 kept five, of
+// 1e-17 none: the result was 0). There they are written as ln(1 + t) with t formed directly from
+// the argument, which keeps all its digits; elsewhere the plain formulas are accurate and stay.
+// Below this for arsinh and artanh, this far above 1 for arcosh, above its inverse for arcoth.
+constexpr long double small_argument = 0.5L;
+double log_one_plus(long double t) {
+    return to_double(std::log1p(to_double(t)));
+}
+
 // The correctly rounded square root, whatever the compiler makes of std::sqrt: an x87 build
 // may take the 64-bit root of the processor and round it again, which is one unit too low or
 // high when that root lies exactly halfway between two doubles. That case is decided here by
@@ -71,6 +81,14 @@ double square_root(double x) {
     const long double excess = (a * a - x + 2 * a * b) + b * b;
     const double below = std::fmin(r, other), above = std::fmax(r, other);
     return excess > 0 ? below : above;
+}
+
+// ln of x + √(x² ± 1): the sum is formed in extended precision and rounded to double for the
+// logarithm. From half the largest double upward the sum has no double, though its logarithm
+// is still near 710, so there the logarithm is taken of the extended sum itself.
+double log_of_sum(long double sum) {
+    const double d = to_double(sum);
+    return std::isinf(d) && !std::isinf(sum) ? to_double(std::log(sum)) : std::log(d);
 }
 
 ISC_LONG from_bits(unsigned u) {
@@ -368,12 +386,13 @@ KAVRO_EXPORT double* cothyp(const double* x) {
 }
 
 KAVRO_EXPORT double* arsinh(const double* x) {
-    // ln(x + √(x² + 1)), the sum in extended precision and rounded to double for the logarithm.
-    // For x below 0 the sum cancels to nothing (−1e10 would give −infinity), so the function's
-    // oddness is used instead: −arsinh(−x).
+    // ln(x + √(x² + 1)). For x below 0 the sum cancels to nothing (−1e10 would give −infinity), so
+    // the function's oddness is used instead: −arsinh(−x).
     return udf(x, [](double x) {
         const long double v = std::fabs(x);
-        const double r = std::log(to_double(std::sqrt(v * v + 1) + v));
+        const double r = v < num::small_argument
+                             ? num::log_one_plus(v + v * v / (1 + std::sqrt(v * v + 1)))
+                             : num::log_of_sum(std::sqrt(v * v + 1) + v);
         return std::signbit(x) ? -r : r;
     });
 }
@@ -383,7 +402,11 @@ KAVRO_EXPORT double* arcosh(const double* x) {
         if (x < 1)
             return std::nullopt;
         const long double v = x;
-        return std::log(to_double(std::sqrt(v * v - 1) + v));
+        if (v < 1 + num::small_argument) { // ln(1 + (x − 1) + √((x − 1)(x + 1))); x − 1 is exact
+            const long double d = v - 1;
+            return num::log_one_plus(d + std::sqrt(d * (v + 1)));
+        }
+        return num::log_of_sum(std::sqrt(v * v - 1) + v);
     });
 }
 
@@ -392,6 +415,11 @@ KAVRO_EXPORT double* artanh(const double* x) {
         if (x <= -1 || x >= 1)
             return std::nullopt;
         const long double v = x;
+        if (std::fabs(v) < num::small_argument) { // ½ ln(1 + 2|x| / (1 − |x|)), odd
+            const long double a = std::fabs(v);
+            const double r = 0.5 * num::log_one_plus(2 * a / (1 - a));
+            return std::signbit(x) ? -r : r;
+        }
         return num::half_log((1 + v) / (1 - v));
     });
 }
@@ -401,6 +429,10 @@ KAVRO_EXPORT double* arcoth(const double* x) {
         if (x >= -1 && x <= 1)
             return std::nullopt;
         const long double v = x;
+        if (std::fabs(v) > 1 / num::small_argument) { // ½ ln(1 + 2 / (|x| − 1)), odd
+            const double r = 0.5 * num::log_one_plus(2 / (std::fabs(v) - 1));
+            return std::signbit(x) ? -r : r;
+        }
         return num::half_log((v + 1) / (v - 1));
     });
 }

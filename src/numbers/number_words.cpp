@@ -9,8 +9,8 @@
 #include "kavro/frame.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -20,18 +20,21 @@ namespace {
 constexpr std::size_t working_text = 31;
 constexpr int most_decimals = 10;
 
-// The number written with "%.10f" and cut after `decimals` digits behind the point (before the
-// point for 0); nullopt when the number has no such text.
+// The number written with ten decimals, rounded as "%.10f" rounds (exactly, halves to even), and
+// cut after `decimals` digits behind the point (before the point for 0); nullopt when the number
+// has no such text. to_chars writes "." whatever the process locale: printf would write that
+// locale's decimal point, which may be "," or even two bytes.
 std::optional<std::string> digits_text(double x, int decimals) {
     if (!std::isfinite(x) || x < 0)
         return std::nullopt;
     char buf[512]; // DBL_MAX takes 309 digits before the point
-    const int n = std::snprintf(buf, sizeof buf, "%.10f", x == 0 ? 0.0 : x); // no "-0"
-    if (n < 0 || static_cast<std::size_t>(n) > working_text)
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, x == 0 ? 0.0 : x, // no "-0"
+                                            std::chars_format::fixed, most_decimals);
+    const auto n = static_cast<std::size_t>(end - buf);
+    if (error != std::errc{} || n > working_text)
         return std::nullopt;
-    std::string s(buf, static_cast<std::size_t>(n));
-    // The C library writes "." or ",", depending on the locale.
-    const auto point = s.find_first_of(".,");
+    std::string s(buf, n);
+    const auto point = s.find('.');
     if (point != std::string::npos)
         s.resize(decimals == 0 ? point : std::min(s.size(), point + 1 + decimals));
     return s;

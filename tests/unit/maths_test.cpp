@@ -303,7 +303,7 @@ TEST(Maths, InverseFunctionsAnswerNullOutsideTheirDomain) {
         {"artanh", artanh, 1, null_d},
         {"artanh", artanh, -1, null_d},
         {"artanh", artanh, 0.5, half_ln3},
-        {"artanh", artanh, 0.3, 0.30951960420311175},
+        {"artanh", artanh, 0.3, 0.3095196042031117}, // mpmath: the correctly rounded value
         {"artanh", artanh, nan, nan},
         {"arcoth", arcoth, 1, null_d},
         {"arcoth", arcoth, -1, null_d},
@@ -355,6 +355,60 @@ TEST(Maths, PlainWrappersOfTheMathsLibrary) {
         // The formula cancels for large negative x; the odd symmetry keeps it finite.
         {"arsinh", arsinh, -1e10, -23.7189981105004},
         {"arsinh", arsinh, 1e10, 23.7189981105004},
+    });
+}
+
+// The distance of two finite doubles in units of the last place.
+std::uint64_t ulps(double a, double b) {
+    const auto key = [](double d) {
+        std::int64_t i;
+        std::memcpy(&i, &d, sizeof i);
+        return i < 0 ? INT64_MIN - i : i; // ordered like the doubles
+    };
+    const std::int64_t x = key(a), y = key(b);
+    return x > y ? static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(y)
+                 : static_cast<std::uint64_t>(y) - static_cast<std::uint64_t>(x);
+}
+
+TEST(Maths, AreaFunctionsKeepTheDigitsOfSmallArguments) {
+    // ln(x + √(x² ± 1)) and ½ ln((1 + x) / (1 − x)) rounded to double near 1 lose the small
+    // argument: 1e-17 gave 0, 1e-12 gave 1.0000889e-12. Expected values: python3 with mpmath at
+    // 200 bits, float(mpmath.asinh(x)) and likewise atanh, acoth, acosh.
+    const UnaryCase cases[] = {
+        {"arsinh", arsinh, 1e-17, 1e-17},
+        {"arsinh", arsinh, 1e-12, 1e-12},
+        {"arsinh", arsinh, -1e-8, -1e-08},
+        {"arsinh", arsinh, 0.25, 0.24746646154726346},
+        {"arsinh", arsinh, 5e-324, 5e-324},
+        {"artanh", artanh, 1e-17, 1e-17},
+        {"artanh", artanh, -1e-12, -1e-12},
+        {"artanh", artanh, 0.4999, 0.5491728198882279},
+        {"arcoth", arcoth, 1e17, 1e-17},
+        {"arcoth", arcoth, -1e8, -1e-08},
+        {"arcoth", arcoth, 3, 0.34657359027997264},
+        {"arcosh", arcosh, 1.0000000000000002, 2.1073424255447014e-08},
+        {"arcosh", arcosh, 1.0000000001, 1.4142136208675862e-05},
+        {"arcosh", arcosh, 1.4999, 0.962334202033019},
+    };
+    for (const auto& c : cases) {
+        const double got = value_or(c.fn(&c.x), null_d);
+        EXPECT_LE(ulps(got, c.expected), 1u)
+            << c.name << "(" << c.x << ") = " << std::hexfloat << got << ", not " << c.expected;
+    }
+}
+
+TEST(Maths, AreaFunctionsOfTheLargestDoublesStayFinite) {
+    // x + √(x² ± 1) exceeds the doubles from half the largest double upward, where the results
+    // are still near 710 (python3 with mpmath: float(mpmath.asinh(x)), float(mpmath.acosh(x))).
+    check({
+        {"arsinh", arsinh, 8.98846567431158e307, 709.782712893384},
+        {"arsinh", arsinh, 1e308, 709.889355822726},
+        {"arsinh", arsinh, -1e308, -709.889355822726},
+        {"arsinh", arsinh, 1.7976931348623157e308, 710.475860073944},
+        {"arcosh", arcosh, 1e308, 709.889355822726},
+        {"arcosh", arcosh, 1.7976931348623157e308, 710.475860073944},
+        {"arsinh", arsinh, inf, inf},
+        {"arcosh", arcosh, inf, inf},
     });
 }
 

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace kavro::test;
 
@@ -69,6 +78,48 @@ TEST(NumberWords, WhatTheWordsCannotSay) {
         EXPECT_EQ(words(c.x, c.decimals, c.code),
                   c.expected ? std::optional<std::string>(c.expected) : std::nullopt)
             << c.x << ", " << c.decimals << ", " << c.code;
+}
+
+// A locale whose decimal point is the two bytes of U+066B, made for the test when the system has
+// the locale sources but not the locale; null when it cannot be had.
+locale_t multibyte_point_locale() {
+    const char* name = "ps_AF.UTF-8";
+    if (locale_t l = newlocale(LC_ALL_MASK, name, locale_t{}))
+        return l;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("kavro-locale-" + std::to_string(static_cast<long>(getpid())));
+    std::filesystem::create_directories(dir);
+    const std::string make =
+        "localedef -i ps_AF -f UTF-8 '" + (dir / name).string() + "' >/dev/null 2>&1";
+    locale_t l = locale_t{};
+    if (std::system(make.c_str()) == 0) {
+        setenv("LOCPATH", dir.c_str(), 1);
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable(); // the C library keeps the search path of LOCPATH for good
+#endif
+        l = newlocale(LC_ALL_MASK, name, locale_t{});
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+        unsetenv("LOCPATH");
+    }
+    std::filesystem::remove_all(dir);
+    return l;
+}
+
+TEST(NumberWords, TheProcessLocaleHasNoSay) {
+    const locale_t l = multibyte_point_locale();
+    if (!l)
+        GTEST_SKIP() << "no locale with a multi-byte decimal point";
+    const locale_t previous = uselocale(l);
+    const auto one = words(1.5, 0, "uk"), one_five = words(1.5, 1, "uk"),
+               big = words(1e19, 2, "uk");
+    uselocale(previous);
+    freelocale(l);
+    EXPECT_EQ(one, "***one***");
+    EXPECT_EQ(one_five, "***one-dot-five***");
+    EXPECT_EQ(big, "***one-zero-zero-zero-zero-zero-zero-zero-zero-zero-zero-zero-zero-zero-zero-"
+                   "zero-zero-zero-zero-zero-dot-zero-zero***");
 }
 
 TEST(NumberWords, NullGivesNull) {
