@@ -31,10 +31,10 @@ mkdir -p "$root$work"
     tar -xf - -C "$root$work"
 mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
 cleanup() {
+    flock 9
     rm -rf "${root:?}$work"
-    # Leave /proc mounted while another run still uses the root.
-    flock -n 8 8>"$root.proc.lock" && ! ls -d "$root"/src/kavro-* >/dev/null 2>&1 &&
-        umount "$root/proc" 2>/dev/null || true
+    # The last run to leave the root unmounts its /proc.
+    ls -d "$root"/src/kavro-* >/dev/null 2>&1 || umount "$root/proc" 2>/dev/null || true
 }
 trap cleanup EXIT
 flock -u 9
