@@ -14,7 +14,8 @@
 //
 // The state file lives in a shared temporary folder, so it is opened without following a
 // symbolic link, created with mode 0600, and used only when it is a regular file of the current
-// user with mode 0600 and one link; otherwise the process works alone from its memory. The
+// user with mode 0600 and one link; otherwise the process works alone from its memory (with a
+// clock sequence of its own once it loses a file that others may have lost as well). The
 // record is written by one 16-byte pwrite at offset 0 under the lock, never truncated first: a
 // crash leaves either the old or the new record, and a reader never sees a partial one. (A
 // temporary file renamed over it would do the same for crashes but would break the lock, which
@@ -103,6 +104,7 @@ struct Generator {
     std::uint64_t next = 0, hi = 0;
     unsigned char node[6] = {};
     std::uint16_t seq = 0;
+    bool range_from_file = false; // other processes may go on with `seq` from the file
     // The open state file (and what it was when opened), and the record this process wrote last.
     int fd = -1;
     struct stat held {};
@@ -127,6 +129,7 @@ void after_fork_parent() {
 void after_fork_child() {
     Generator& g = generator();
     g.have_range = false;
+    g.range_from_file = false;
     g.have_written = false;
     if (g.fd >= 0)
         close(g.fd);
@@ -297,7 +300,7 @@ bool reserve(Generator& g, const unsigned char node[6]) {
     std::uint64_t r = raw_clock();
 
     State last{};
-    bool known = false;
+    bool known = false, leaving_file = false;
     if (locked) {
         unsigned char b[16];
         known = pread(g.fd, b, sizeof b, 0) == static_cast<ssize_t>(sizeof b);
@@ -318,10 +321,16 @@ bool reserve(Generator& g, const unsigned char node[6]) {
         std::memcpy(last.node, g.node, 6);
         last.clock_seq = g.seq;
         known = true;
+        leaving_file = g.range_from_file;
     }
 
     const bool same_node = known && std::memcmp(last.node, node, 6) == 0;
-    std::uint16_t seq = same_node ? last.clock_seq : true_random(g);
+    std::uint16_t seq = same_node && !leaving_file ? last.clock_seq : true_random(g);
+    // The file's clock sequence is shared: the processes that used it may all have lost it and
+    // go on alone with timestamps that no longer exclude each other's. Only another sequence
+    // keeps this process apart from them.
+    while (leaving_file && same_node && ((seq ^ last.clock_seq) & 0x3FFF) == 0)
+        seq = true_random(g);
     std::uint64_t base = last.timestamp;
     if (base > r + max_lead) {
         // The clock was set back: the timestamps from here on were used before, so the clock
@@ -351,6 +360,7 @@ bool reserve(Generator& g, const unsigned char node[6]) {
         set_lock(g.fd, F_UNLCK);
     }
     g.have_range = true;
+    g.range_from_file = locked;
     g.next = lo;
     g.hi = hi;
     std::memcpy(g.node, node, 6);

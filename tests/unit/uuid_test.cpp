@@ -381,6 +381,67 @@ TEST_F(PrivateTmp, ProcessesMixingNodesShareNoUuid) {
     no_uuid_in_common(dir_, 4, 40000, 5);
 }
 
+// Processes that shared the state file lose it at the same moment (its folder is removed) and go
+// on alone. Each then continues its own timestamps, which no longer exclude the other's, so the
+// clock sequence that they shared through the file must not be kept.
+TEST_F(PrivateTmp, ProcessesThatLoseTheFileTogetherShareNoUuid) {
+    const std::string shared = dir_ + "/shared";
+    ASSERT_TRUE(fs::create_directory(shared));
+    setenv("TMP", shared.c_str(), 1);
+    constexpr int processes = 2, per_process = 100000;
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < processes; ++p) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(ready[0]);
+            close(go[1]);
+            std::vector<Uuid> out(per_process);
+            uuid_create_v1(&out[0], 0); // through the shared file
+            char c = 'r';
+            if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 0)
+                _exit(3);
+            for (int i = 1; i < per_process; ++i)
+                uuid_create_v1(&out[i], 0);
+            const std::string file = dir_ + "/made." + std::to_string(p);
+            const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const auto size = static_cast<ssize_t>(out.size() * sizeof(Uuid));
+            _exit(fd >= 0 && write(fd, out.data(), out.size() * sizeof(Uuid)) == size ? 0 : 4);
+        }
+        children.push_back(pid);
+    }
+    close(ready[1]);
+    close(go[0]);
+    for (int p = 0; p < processes; ++p) {
+        char c;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+    }
+    close(ready[0]);
+    fs::remove_all(shared);
+    close(go[1]); // all go on now, without the file
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    std::set<Bytes> all;
+    for (int p = 0; p < processes; ++p) {
+        const std::string made = file_text(dir_ + "/made." + std::to_string(p));
+        ASSERT_EQ(made.size(), per_process * sizeof(Uuid));
+        for (int i = 0; i < per_process; ++i) {
+            Uuid u;
+            std::memcpy(&u, made.data() + i * sizeof(Uuid), sizeof u);
+            all.insert(bytes_of(u));
+        }
+    }
+    // Two clock sequences drawn alike (one chance in 16384) would still collide: the two
+    // processes share nothing any more that could tell them apart.
+    EXPECT_EQ(all.size(), std::size_t(processes) * per_process);
+}
+
 // ---- the state file -------------------------------------------------------------------------
 
 TEST(UuidStateFile, PathFollowsTheEnvironment) {
