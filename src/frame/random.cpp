@@ -3,13 +3,25 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <pthread.h>
+
 namespace kavro::rng {
 namespace {
 std::mutex& lock() {
-    static std::mutex m;
-    return m;
+    // Never destroyed, and held across a fork: a child must not inherit it locked by a thread
+    // that does not exist in the child.
+    static std::mutex* m = [] {
+        auto* p = new std::mutex;
+        pthread_atfork([] { lock().lock(); }, [] { lock().unlock(); }, [] { lock().unlock(); });
+        return p;
+    }();
+    return *m;
 }
 } // namespace
+
+void prepare_for_fork() {
+    lock();
+}
 
 void seed(unsigned value) {
     std::lock_guard guard(lock());
