@@ -7,21 +7,23 @@
 
 namespace kavro::rng {
 namespace {
-std::mutex& lock() {
-    // Never destroyed, and held across a fork: a child must not inherit it locked by a thread
-    // that does not exist in the child.
-    static std::mutex* m = [] {
-        auto* p = new std::mutex;
-        pthread_atfork([] { lock().lock(); }, [] { lock().unlock(); }, [] { lock().unlock(); });
-        return p;
-    }();
-    return *m;
-}
-} // namespace
 
-void prepare_for_fork() {
-    lock();
+// Ready before the first draw, so no thread can be halfway through creating it when another one
+// forks.
+constinit std::mutex the_lock;
+
+std::mutex& lock() {
+    return the_lock;
 }
+
+// Held across a fork: a child must not inherit it locked by a thread that the child does not
+// have. Registered when the library is loaded, hence before the UUID generator registers its
+// own handlers on first use: a fork then takes the generator's lock first and this one second,
+// the order in which the two are always taken.
+[[maybe_unused]] const int fork_handlers =
+    pthread_atfork([] { the_lock.lock(); }, [] { the_lock.unlock(); }, [] { the_lock.unlock(); });
+
+} // namespace
 
 void seed(unsigned value) {
     std::lock_guard guard(lock());

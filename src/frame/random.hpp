@@ -16,9 +16,4 @@ bool seed_once(std::atomic<long>& flag, long mark, unsigned value);
 // One draw from the shared generator, 0 to RAND_MAX.
 int draw();
 
-// Sets up the generator's handling of fork. Code that draws under a lock of its own and guards
-// that lock across fork calls this first: the generator's lock is then taken after that lock
-// before a fork, in the order in which the two are always taken.
-void prepare_for_fork();
-
 } // namespace kavro::rng

@@ -145,7 +145,6 @@ Generator& generator() {
     // Never destroyed: engine threads may still make UUIDs while the process exits.
     static Generator* g = [] {
         auto* p = new Generator;
-        rng::prepare_for_fork(); // its lock is taken inside ours
         pthread_atfork(before_fork, after_fork_parent, after_fork_child);
         return p;
     }();

@@ -41,6 +41,8 @@ TEST(RandomSource, SeedsOncePerFlagAcrossThreads) {
 // The engine may fork while another of its threads is drawing: the child must not inherit the
 // generator's lock held by a thread that does not exist in it, nor the UUID generator's.
 TEST(RandomSource, ForkedChildDrawsWhileAnotherThreadDrew) {
+    kavro::Uuid first{};
+    uuid_create_v4(&first); // the generator exists before another thread can be creating it
     std::atomic<bool> stop{false};
     std::thread drawer([&] {
         kavro::Uuid u{};
