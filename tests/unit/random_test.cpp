@@ -45,11 +45,13 @@ TEST(RandomSource, ForkedChildDrawsWhileAnotherThreadDrew) {
     uuid_create_v4(&first); // the generator exists before another thread can be creating it
     std::atomic<bool> stop{false};
     std::thread drawer([&] {
-        kavro::Uuid u{};
-        while (!stop.load(std::memory_order_relaxed)) {
+        while (!stop.load(std::memory_order_relaxed))
             kavro::rng::draw();
+    });
+    std::thread maker([&] {
+        kavro::Uuid u{};
+        while (!stop.load(std::memory_order_relaxed))
             uuid_create_v4(&u); // both locks, in their order
-        }
     });
     for (int i = 0; i < 200; ++i) {
         const pid_t pid = fork();
@@ -66,11 +68,13 @@ TEST(RandomSource, ForkedChildDrawsWhileAnotherThreadDrew) {
         if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
             stop = true;
             drawer.join();
+            maker.join();
             FAIL() << "child " << i << " hung: status " << status;
         }
     }
     stop = true;
     drawer.join();
+    maker.join();
 }
 
 } // namespace
