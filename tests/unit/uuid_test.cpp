@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -186,6 +187,37 @@ TEST_F(PrivateTmp, HardwareNodeIsTheAddressOfEth0AndTheRandomNodeIsMarked) {
     EXPECT_EQ(str(uuidversion(rand.c_str())), "V1b");
     // The random node stays the same for the whole process.
     EXPECT_EQ(str(uuid1rand()).substr(24), rand.substr(24));
+}
+
+// Without eth0 (here: in a network namespace of its own, which needs root) the hardware-address
+// UUIDs carry the random node. In a fresh process, so that no node is known yet.
+[[noreturn]] void exit_with_the_node_without_eth0() {
+    if (unshare(CLONE_NEWNET) != 0)
+        std::_Exit(2);
+    setenv("TMP", "/nonexistent-kavro-folder", 1); // no state file needed
+    unsigned char hw[6];
+    const bool no_eth0 = get_mac_address(hw) != 0;
+    const auto hardware = node_of(0), random = node_of(1);
+    const std::string u = str(uuid1mac());
+    char node[13];
+    std::snprintf(node, sizeof node, "%02x%02x%02x%02x%02x%02x", random[0], random[1], random[2],
+                  random[3], random[4], random[5]);
+    const bool ok = no_eth0 && hardware == random && random[0] >= 0x80 && u.substr(24) == node &&
+                    str(uuidversion(u.c_str())) == "V1b" && str(uuid1macmac(u.c_str())) == "<NULL>";
+    std::_Exit(ok ? 0 : 1);
+}
+
+TEST(UuidNodes, WithoutEth0TheHardwareNodeIsTheRandomNode) {
+    const pid_t probe = fork();
+    ASSERT_GE(probe, 0);
+    if (probe == 0)
+        _exit(unshare(CLONE_NEWNET) == 0 ? 0 : 2);
+    int status = 0;
+    ASSERT_EQ(waitpid(probe, &status, 0), probe);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        GTEST_SKIP() << "no network namespace of its own here";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exit_with_the_node_without_eth0(), ::testing::ExitedWithCode(0), "");
 }
 
 // ---- timestamps -----------------------------------------------------------------------------
