@@ -160,10 +160,10 @@ std::size_t kernel_random(void* out, std::size_t n) {
 
 // ---- randomness -----------------------------------------------------------------------------
 
-// The shared generator is seeded from the clock once, unless the random functions seeded it
-// first. Its 32-bit seed alone would give two processes seeded in the same 100 us the same
-// draws, hence the same version-4 UUIDs; every draw is therefore mixed with the kernel's
-// random bits, fetched a pool at a time. Callers hold the generator's lock.
+// The generator's first draw seeds the shared generator from the clock (each random function
+// seeds it once more on its own first call). Its 32-bit seed alone would give two processes seeded
+// in the same 100 us the same draws, hence the same version-4 UUIDs; every draw is therefore mixed
+// with the kernel's random bits, fetched a pool at a time. Callers hold the generator's lock.
 void random_words(Generator& g, std::uint16_t* out, std::size_t n) {
     static std::atomic<long> seeded{0};
     if (seeded.load(std::memory_order_acquire) == 0) {
