@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include <fcntl.h>
 #include <net/if.h>
@@ -142,9 +143,11 @@ void after_fork_child() {
 }
 
 Generator& generator() {
-    // Never destroyed: engine threads may still make UUIDs while the process exits.
+    // Never destroyed: engine threads may still make UUIDs while the process exits. In static
+    // storage, so that making it needs no memory.
     static Generator* g = [] {
-        auto* p = new Generator;
+        alignas(Generator) static unsigned char place[sizeof(Generator)];
+        auto* p = new (place) Generator;
         pthread_atfork(before_fork, after_fork_parent, after_fork_child);
         return p;
     }();
@@ -267,8 +270,7 @@ void drop_file(Generator& g) {
 }
 
 // Opens (or keeps open) the state file and takes its lock; false when there is no file to use.
-bool lock_state(Generator& g) {
-    const std::string path = state_path();
+bool lock_state_at(Generator& g, const std::string& path) {
     if (g.fd >= 0 && path != g.path)
         drop_file(g);
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -291,6 +293,15 @@ bool lock_state(Generator& g) {
         drop_file(g); // closing releases the lock
     }
     return false;
+}
+
+// No memory for the path: no file, as if it could not be opened.
+bool lock_state(Generator& g) noexcept {
+    try {
+        return lock_state_at(g, state_path());
+    } catch (...) {
+        return false;
+    }
 }
 
 // Reserves a range of timestamps for `node` from the current clock reading on. False when the
@@ -444,14 +455,17 @@ KAVRO_EXPORT void get_random_info(unsigned char digest[16]) {
 KAVRO_EXPORT void get_ieee_node_identifier(unsigned char node[6], int random_node) {
     if (!node)
         return;
-    Generator& g = generator();
-    std::lock_guard lock(g.m);
-    node_for(g, random_node, node);
+    try {
+        Generator& g = generator();
+        std::lock_guard lock(g.m);
+        node_for(g, random_node, node);
+    } catch (...) { // a lock that cannot be taken: nothing may reach the engine
+    }
 }
 
-KAVRO_EXPORT int uuid_create_v1(Uuid* u, int random_node) {
-    if (!u)
-        return 0;
+namespace {
+
+int create_v1(Uuid* u, int random_node) {
     Generator& g = generator();
     std::lock_guard lock(g.m);
     unsigned char node[6];
@@ -482,15 +496,29 @@ KAVRO_EXPORT int uuid_create_v1(Uuid* u, int random_node) {
     return 1;
 }
 
+} // namespace
+
+KAVRO_EXPORT int uuid_create_v1(Uuid* u, int random_node) {
+    if (!u)
+        return 0;
+    try {
+        return create_v1(u, random_node);
+    } catch (...) { // a lock that cannot be taken: no UUID, and nothing reaches the engine
+        return 0;
+    }
+}
+
 KAVRO_EXPORT int uuid_create_v4(Uuid* u) {
     if (!u)
         return 0;
     std::uint16_t w[12];
-    {
+    try {
         // The twelve draws of one UUID follow each other in the shared sequence.
         Generator& g = generator();
         std::lock_guard lock(g.m);
         random_words(g, w, 12);
+    } catch (...) {
+        return 0;
     }
     u->time_low = std::uint32_t{w[0]} << 16 | w[1];
     u->time_mid = w[2];
@@ -507,15 +535,13 @@ namespace {
 template <bool Compressed>
 char* v1(int random_node) {
     Uuid u{};
-    uuid_create_v1(&u, random_node);
-    return text_of<Compressed>(u);
+    return uuid_create_v1(&u, random_node) ? text_of<Compressed>(u) : nullptr;
 }
 
 template <bool Compressed>
 char* v4() {
     Uuid u{};
-    uuid_create_v4(&u);
-    return text_of<Compressed>(u);
+    return uuid_create_v4(&u) ? text_of<Compressed>(u) : nullptr;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Every test runs with TMP pointing to a private folder.
 #include "frame/random.hpp"
 #include "ident/uuid.hpp"
+#include "no_memory.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kavro::Uuid;
+using kavro::test::NoMemory;
 using kavro::test::own;
 using kavro::uuid::max_lead;
 using kavro::uuid::State;
@@ -218,6 +220,38 @@ TEST(UuidNodes, WithoutEth0TheHardwareNodeIsTheRandomNode) {
         GTEST_SKIP() << "no network namespace of its own here";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(exit_with_the_node_without_eth0(), ::testing::ExitedWithCode(0), "");
+}
+
+// Without memory for the state file's path the generators still answer, and nothing thrown
+// reaches the engine; a version-1 UUID is then made from the process's memory alone.
+TEST_F(PrivateTmp, NoMemoryThrowsNothing) {
+    char* (*const makers[])() = {uuid1mac,       uuid1maccompr, uuid1rand,
+                                 uuid1randcompr, uuid4,         uuid4compr};
+    char* made[6] = {};
+    int threw = 0;
+    Uuid u{};
+    {
+        NoMemory none; // checks wait until it is gone: they allocate
+        for (int i = 0; i < 6; ++i) {
+            try {
+                made[i] = makers[i]();
+            } catch (...) {
+                ++threw;
+            }
+        }
+        try {
+            uuid_create_v1(&u, 0);
+        } catch (...) {
+            ++threw;
+        }
+    }
+    EXPECT_EQ(threw, 0);
+    for (int i = 0; i < 6; ++i) {
+        auto owned = own(made[i]); // the buffer comes from the engine's allocator, not the heap
+        ASSERT_TRUE(owned) << i;
+        EXPECT_EQ(std::strlen(owned.get()), i % 2 ? 22u : 36u) << owned.get();
+    }
+    EXPECT_EQ(u.time_hi_and_version >> 12, 1);
 }
 
 // ---- timestamps -----------------------------------------------------------------------------
