@@ -337,11 +337,6 @@ bool reserve(Generator& g, const unsigned char node[6]) {
 
     const bool same_node = known && std::memcmp(last.node, node, 6) == 0;
     std::uint16_t seq = same_node && !leaving_file ? last.clock_seq : true_random(g);
-    // The file's clock sequence is shared: the processes that used it may all have lost it and
-    // go on alone with timestamps that no longer exclude each other's. Only another sequence
-    // keeps this process apart from them.
-    while (leaving_file && same_node && ((seq ^ last.clock_seq) & 0x3FFF) == 0)
-        seq = true_random(g);
     std::uint64_t base = last.timestamp;
     if (base > r + max_lead) {
         // The clock was set back: the timestamps from here on were used before, so the clock
@@ -350,6 +345,11 @@ bool reserve(Generator& g, const unsigned char node[6]) {
             seq = static_cast<std::uint16_t>(seq + 1);
         base = r - 1;
     }
+    // The file's clock sequence is shared: the processes that used it may all have lost it and
+    // go on alone with timestamps that no longer exclude each other's. Only another sequence
+    // keeps this process apart from them.
+    while (leaving_file && same_node && ((seq ^ last.clock_seq) & 0x3FFF) == 0)
+        seq = true_random(g);
     const std::uint64_t lo = std::max(r, base + 1);
     if (lo > r + max_lead) {
         if (locked)
