@@ -14,7 +14,8 @@
 //
 // The state file lives in a shared temporary folder, so it is opened without following a
 // symbolic link, created with mode 0600, and used only when it is a regular file of the current
-// user with mode 0600 and one link; otherwise the process works alone from its memory. The
+// user with mode 0600 and one link; otherwise the process works alone from its memory (with a
+// clock sequence of its own once it loses a file that others may have lost as well). The
 // record is written by one 16-byte pwrite at offset 0 under the lock, never truncated first: a
 // crash leaves either the old or the new record, and a reader never sees a partial one. (A
 // temporary file renamed over it would do the same for crashes but would break the lock, which
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include <fcntl.h>
 #include <net/if.h>
@@ -103,6 +105,7 @@ struct Generator {
     std::uint64_t next = 0, hi = 0;
     unsigned char node[6] = {};
     std::uint16_t seq = 0;
+    bool range_from_file = false; // other processes may go on with `seq` from the file
     // The open state file (and what it was when opened), and the record this process wrote last.
     int fd = -1;
     struct stat held {};
@@ -127,6 +130,7 @@ void after_fork_parent() {
 void after_fork_child() {
     Generator& g = generator();
     g.have_range = false;
+    g.range_from_file = false;
     g.have_written = false;
     if (g.fd >= 0)
         close(g.fd);
@@ -139,9 +143,11 @@ void after_fork_child() {
 }
 
 Generator& generator() {
-    // Never destroyed: engine threads may still make UUIDs while the process exits.
+    // Never destroyed: engine threads may still make UUIDs while the process exits. In static
+    // storage, so that making it needs no memory.
     static Generator* g = [] {
-        auto* p = new Generator;
+        alignas(Generator) static unsigned char place[sizeof(Generator)];
+        auto* p = new (place) Generator;
         pthread_atfork(before_fork, after_fork_parent, after_fork_child);
         return p;
     }();
@@ -157,10 +163,10 @@ std::size_t kernel_random(void* out, std::size_t n) {
 
 // ---- randomness -----------------------------------------------------------------------------
 
-// The shared generator is seeded from the clock once, unless the random functions seeded it
-// first. Its 32-bit seed alone would give two processes seeded in the same 100 us the same
-// draws, hence the same version-4 UUIDs; every draw is therefore mixed with the kernel's
-// random bits, fetched a pool at a time. Callers hold the generator's lock.
+// The generator's first draw seeds the shared generator from the clock (each random function
+// seeds it once more on its own first call). Its 32-bit seed alone would give two processes seeded
+// in the same 100 us the same draws, hence the same version-4 UUIDs; every draw is therefore mixed
+// with the kernel's random bits, fetched a pool at a time. Callers hold the generator's lock.
 void random_words(Generator& g, std::uint16_t* out, std::size_t n) {
     static std::atomic<long> seeded{0};
     if (seeded.load(std::memory_order_acquire) == 0) {
@@ -264,8 +270,7 @@ void drop_file(Generator& g) {
 }
 
 // Opens (or keeps open) the state file and takes its lock; false when there is no file to use.
-bool lock_state(Generator& g) {
-    const std::string path = state_path();
+bool lock_state_at(Generator& g, const std::string& path) {
     if (g.fd >= 0 && path != g.path)
         drop_file(g);
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -290,6 +295,15 @@ bool lock_state(Generator& g) {
     return false;
 }
 
+// No memory for the path: no file, as if it could not be opened.
+bool lock_state(Generator& g) noexcept {
+    try {
+        return lock_state_at(g, state_path());
+    } catch (...) {
+        return false;
+    }
+}
+
 // Reserves a range of timestamps for `node` from the current clock reading on. False when the
 // machine has used up the timestamps of this reading; the caller waits for the next one.
 bool reserve(Generator& g, const unsigned char node[6]) {
@@ -297,7 +311,7 @@ bool reserve(Generator& g, const unsigned char node[6]) {
     std::uint64_t r = raw_clock();
 
     State last{};
-    bool known = false;
+    bool known = false, leaving_file = false;
     if (locked) {
         unsigned char b[16];
         known = pread(g.fd, b, sizeof b, 0) == static_cast<ssize_t>(sizeof b);
@@ -318,10 +332,11 @@ bool reserve(Generator& g, const unsigned char node[6]) {
         std::memcpy(last.node, g.node, 6);
         last.clock_seq = g.seq;
         known = true;
+        leaving_file = g.range_from_file;
     }
 
     const bool same_node = known && std::memcmp(last.node, node, 6) == 0;
-    std::uint16_t seq = same_node ? last.clock_seq : true_random(g);
+    std::uint16_t seq = same_node && !leaving_file ? last.clock_seq : true_random(g);
     std::uint64_t base = last.timestamp;
     if (base > r + max_lead) {
         // The clock was set back: the timestamps from here on were used before, so the clock
@@ -330,6 +345,11 @@ bool reserve(Generator& g, const unsigned char node[6]) {
             seq = static_cast<std::uint16_t>(seq + 1);
         base = r - 1;
     }
+    // The file's clock sequence is shared: the processes that used it may all have lost it and
+    // go on alone with timestamps that no longer exclude each other's. Only another sequence
+    // keeps this process apart from them.
+    while (leaving_file && same_node && ((seq ^ last.clock_seq) & 0x3FFF) == 0)
+        seq = true_random(g);
     const std::uint64_t lo = std::max(r, base + 1);
     if (lo > r + max_lead) {
         if (locked)
@@ -351,6 +371,7 @@ bool reserve(Generator& g, const unsigned char node[6]) {
         set_lock(g.fd, F_UNLCK);
     }
     g.have_range = true;
+    g.range_from_file = locked;
     g.next = lo;
     g.hi = hi;
     std::memcpy(g.node, node, 6);
@@ -434,14 +455,17 @@ KAVRO_EXPORT void get_random_info(unsigned char digest[16]) {
 KAVRO_EXPORT void get_ieee_node_identifier(unsigned char node[6], int random_node) {
     if (!node)
         return;
-    Generator& g = generator();
-    std::lock_guard lock(g.m);
-    node_for(g, random_node, node);
+    try {
+        Generator& g = generator();
+        std::lock_guard lock(g.m);
+        node_for(g, random_node, node);
+    } catch (...) { // a lock that cannot be taken: nothing may reach the engine
+    }
 }
 
-KAVRO_EXPORT int uuid_create_v1(Uuid* u, int random_node) {
-    if (!u)
-        return 0;
+namespace {
+
+int create_v1(Uuid* u, int random_node) {
     Generator& g = generator();
     std::lock_guard lock(g.m);
     unsigned char node[6];
@@ -472,15 +496,29 @@ KAVRO_EXPORT int uuid_create_v1(Uuid* u, int random_node) {
     return 1;
 }
 
+} // namespace
+
+KAVRO_EXPORT int uuid_create_v1(Uuid* u, int random_node) {
+    if (!u)
+        return 0;
+    try {
+        return create_v1(u, random_node);
+    } catch (...) { // a lock that cannot be taken: no UUID, and nothing reaches the engine
+        return 0;
+    }
+}
+
 KAVRO_EXPORT int uuid_create_v4(Uuid* u) {
     if (!u)
         return 0;
     std::uint16_t w[12];
-    {
+    try {
         // The twelve draws of one UUID follow each other in the shared sequence.
         Generator& g = generator();
         std::lock_guard lock(g.m);
         random_words(g, w, 12);
+    } catch (...) {
+        return 0;
     }
     u->time_low = std::uint32_t{w[0]} << 16 | w[1];
     u->time_mid = w[2];
@@ -497,15 +535,13 @@ namespace {
 template <bool Compressed>
 char* v1(int random_node) {
     Uuid u{};
-    uuid_create_v1(&u, random_node);
-    return text_of<Compressed>(u);
+    return uuid_create_v1(&u, random_node) ? text_of<Compressed>(u) : nullptr;
 }
 
 template <bool Compressed>
 char* v4() {
     Uuid u{};
-    uuid_create_v4(&u);
-    return text_of<Compressed>(u);
+    return uuid_create_v4(&u) ? text_of<Compressed>(u) : nullptr;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Every test runs with TMP pointing to a private folder.
 #include "frame/random.hpp"
 #include "ident/uuid.hpp"
+#include "no_memory.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,6 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kavro::Uuid;
+using kavro::test::NoMemory;
 using kavro::test::own;
 using kavro::uuid::max_lead;
 using kavro::uuid::State;
@@ -186,6 +189,69 @@ TEST_F(PrivateTmp, HardwareNodeIsTheAddressOfEth0AndTheRandomNodeIsMarked) {
     EXPECT_EQ(str(uuidversion(rand.c_str())), "V1b");
     // The random node stays the same for the whole process.
     EXPECT_EQ(str(uuid1rand()).substr(24), rand.substr(24));
+}
+
+// Without eth0 (here: in a network namespace of its own, which needs root) the hardware-address
+// UUIDs carry the random node. In a fresh process, so that no node is known yet.
+[[noreturn]] void exit_with_the_node_without_eth0() {
+    if (unshare(CLONE_NEWNET) != 0)
+        std::_Exit(2);
+    setenv("TMP", "/nonexistent-kavro-folder", 1); // no state file needed
+    unsigned char hw[6];
+    const bool no_eth0 = get_mac_address(hw) != 0;
+    const auto hardware = node_of(0), random = node_of(1);
+    const std::string u = str(uuid1mac());
+    char node[13];
+    std::snprintf(node, sizeof node, "%02x%02x%02x%02x%02x%02x", random[0], random[1], random[2],
+                  random[3], random[4], random[5]);
+    const bool ok = no_eth0 && hardware == random && random[0] >= 0x80 && u.substr(24) == node &&
+                    str(uuidversion(u.c_str())) == "V1b" && str(uuid1macmac(u.c_str())) == "<NULL>";
+    std::_Exit(ok ? 0 : 1);
+}
+
+TEST(UuidNodes, WithoutEth0TheHardwareNodeIsTheRandomNode) {
+    const pid_t probe = fork();
+    ASSERT_GE(probe, 0);
+    if (probe == 0)
+        _exit(unshare(CLONE_NEWNET) == 0 ? 0 : 2);
+    int status = 0;
+    ASSERT_EQ(waitpid(probe, &status, 0), probe);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        GTEST_SKIP() << "no network namespace of its own here";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exit_with_the_node_without_eth0(), ::testing::ExitedWithCode(0), "");
+}
+
+// Without memory for the state file's path the generators still answer, and nothing thrown
+// reaches the engine; a version-1 UUID is then made from the process's memory alone.
+TEST_F(PrivateTmp, NoMemoryThrowsNothing) {
+    char* (*const makers[])() = {uuid1mac,       uuid1maccompr, uuid1rand,
+                                 uuid1randcompr, uuid4,         uuid4compr};
+    char* made[6] = {};
+    int threw = 0;
+    Uuid u{};
+    {
+        NoMemory none; // checks wait until it is gone: they allocate
+        for (int i = 0; i < 6; ++i) {
+            try {
+                made[i] = makers[i]();
+            } catch (...) {
+                ++threw;
+            }
+        }
+        try {
+            uuid_create_v1(&u, 0);
+        } catch (...) {
+            ++threw;
+        }
+    }
+    EXPECT_EQ(threw, 0);
+    for (int i = 0; i < 6; ++i) {
+        auto owned = own(made[i]); // the buffer comes from the engine's allocator, not the heap
+        ASSERT_TRUE(owned) << i;
+        EXPECT_EQ(std::strlen(owned.get()), i % 2 ? 22u : 36u) << owned.get();
+    }
+    EXPECT_EQ(u.time_hi_and_version >> 12, 1);
 }
 
 // ---- timestamps -----------------------------------------------------------------------------
@@ -379,6 +445,67 @@ TEST_F(PrivateTmp, TwoProcessesAtOnceShareNoUuid) {
 
 TEST_F(PrivateTmp, ProcessesMixingNodesShareNoUuid) {
     no_uuid_in_common(dir_, 4, 40000, 5);
+}
+
+// Processes that shared the state file lose it at the same moment (its folder is removed) and go
+// on alone. Each then continues its own timestamps, which no longer exclude the other's, so the
+// clock sequence that they shared through the file must not be kept.
+TEST_F(PrivateTmp, ProcessesThatLoseTheFileTogetherShareNoUuid) {
+    const std::string shared = dir_ + "/shared";
+    ASSERT_TRUE(fs::create_directory(shared));
+    setenv("TMP", shared.c_str(), 1);
+    constexpr int processes = 2, per_process = 100000;
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < processes; ++p) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(ready[0]);
+            close(go[1]);
+            std::vector<Uuid> out(per_process);
+            uuid_create_v1(&out[0], 0); // through the shared file
+            char c = 'r';
+            if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 0)
+                _exit(3);
+            for (int i = 1; i < per_process; ++i)
+                uuid_create_v1(&out[i], 0);
+            const std::string file = dir_ + "/made." + std::to_string(p);
+            const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const auto size = static_cast<ssize_t>(out.size() * sizeof(Uuid));
+            _exit(fd >= 0 && write(fd, out.data(), out.size() * sizeof(Uuid)) == size ? 0 : 4);
+        }
+        children.push_back(pid);
+    }
+    close(ready[1]);
+    close(go[0]);
+    for (int p = 0; p < processes; ++p) {
+        char c;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+    }
+    close(ready[0]);
+    fs::remove_all(shared);
+    close(go[1]); // all go on now, without the file
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    std::set<Bytes> all;
+    for (int p = 0; p < processes; ++p) {
+        const std::string made = file_text(dir_ + "/made." + std::to_string(p));
+        ASSERT_EQ(made.size(), per_process * sizeof(Uuid));
+        for (int i = 0; i < per_process; ++i) {
+            Uuid u;
+            std::memcpy(&u, made.data() + i * sizeof(Uuid), sizeof u);
+            all.insert(bytes_of(u));
+        }
+    }
+    // Two clock sequences drawn alike (one chance in 16384) would still collide: the two
+    // processes share nothing any more that could tell them apart.
+    EXPECT_EQ(all.size(), std::size_t(processes) * per_process);
 }
 
 // ---- the state file -------------------------------------------------------------------------

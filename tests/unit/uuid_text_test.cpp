@@ -42,10 +42,11 @@ void expect_text(std::optional<std::string> got, const char* expected, const std
 // Local time is the server's: these tests fix it to UTC while they run.
 class UtcZone : public ::testing::Test {
   protected:
+    virtual const char* zone() const { return "UTC"; }
     void SetUp() override {
         if (const char* tz = std::getenv("TZ"))
             saved_ = tz;
-        setenv("TZ", "UTC", 1);
+        setenv("TZ", zone(), 1);
         tzset();
     }
     void TearDown() override {
@@ -56,6 +57,12 @@ class UtcZone : public ::testing::Test {
         tzset();
     }
     std::optional<std::string> saved_;
+};
+
+// A zone an hour east of UTC with summer time, written out so that no zone files are needed.
+class CentralEuropeanZone : public UtcZone {
+  protected:
+    const char* zone() const override { return "CET-1CEST,M3.5.0,M10.5.0/3"; }
 };
 
 constexpr const char* rfc_example = "6ba7b810-9dad-11d1-80b4-00c04fd430c8";
@@ -239,6 +246,23 @@ TEST_F(UtcZone, VersionOneTimeOfBothForms) {
     EXPECT_EQ(tm->tm_mday, 4);
     EXPECT_EQ(tm->tm_hour, 22);
     EXPECT_EQ(tm->tm_wday, 3); // a Wednesday
+}
+
+// The time is the server's local time, summer time included; only the 1970 that stands for an
+// instant the count cannot hold is midnight in UTC, not local midnight.
+TEST_F(CentralEuropeanZone, VersionOneTimeIsLocal) {
+    struct Case {
+        const char* in;
+        const char* time;
+    } cases[] = {
+        {rfc_example, "1998-02-04 23:13:53"},                            // 22:13:53 UTC
+        {"20136000-4f47-11d4-8000-0011223344ff", "2000-07-01 14:00:00"}, // 12:00:00 UTC
+        {"13814000-6912-11fe-8000-0011223344ff", "1970-01-01 00:00:00"},
+    };
+    for (const auto& c : cases)
+        expect_text(text(uuid1timestamp(c.in)), c.time, c.in);
+    expect_text(text(uuid1comprtimestamp("!!k2zIAAWoU*5FbOpfdvUE")), "1998-02-04 23:13:53",
+                "compressed");
 }
 
 TEST(UuidText, HardwareAddressOfBothForms) {
