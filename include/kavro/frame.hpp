@@ -14,7 +14,7 @@
 // ib_util_malloc. What a body may return, and what the engine receives:
 //
 //     integral (4 bytes or less)  ISC_LONG*        or ISC_DATE*, ISC_TIME*: any 4-byte integer
-//     std::int64_t                ISC_INT64*
+//     signed 8-byte integer       ISC_INT64*
 //     double, long double         double*          rounded to double; infinity and NaN: SQL NULL
 //     ISC_TIMESTAMP               ISC_TIMESTAMP*
 //     std::tm                     ISC_TIMESTAMP*   encoded by gen_ib_date (whole seconds)
@@ -168,8 +168,8 @@ auto boxed(R&& r) {
         // overflow in result from UDF"), so such a value is SQL NULL, like a date it cannot hold.
         const auto d = static_cast<double>(r);
         return std::isfinite(d) ? box(d) : nullptr;
-    } else if constexpr (std::is_same_v<T, std::int64_t>) {
-        return box(static_cast<ISC_INT64>(r));
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T> && sizeof(T) == 8) {
+        return box(static_cast<ISC_INT64>(r)); // long or long long, whichever is 64-bit here
     } else if constexpr (std::is_integral_v<T> && sizeof(T) <= 4) {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) == 4)
             return Int4{box(static_cast<std::uint32_t>(r))};
