@@ -138,3 +138,15 @@ TEST(Frame, DoubleStepsRoundToDouble)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Frame, EightByteIntegersKeepAllTheirBits) {
+    const ISC_LONG three = 3;
+    auto wide = own<ISC_INT64>(
+        kavro::udf(&three, [](ISC_LONG v) { return static_cast<long long>(v) * 4000000000LL; }));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(*wide, 12000000000LL);
+}
+
+} // namespace
