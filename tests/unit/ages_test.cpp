@@ -63,11 +63,6 @@ const Family& family(const std::string& measure) {
     std::abort();
 }
 
-std::optional<ISC_LONG> value(ISC_LONG* result) {
-    auto owned = own(result);
-    return owned ? std::optional<ISC_LONG>(*owned) : std::nullopt;
-}
-
 std::optional<ISC_LONG> call(Pair fn, const char* p, const char* q) {
     const ISC_TIMESTAMP a = ts(p), b = ts(q);
     return value(fn(&a, &b));
@@ -236,7 +231,7 @@ TEST(Ages, ThresholdRule) {
     EXPECT_EQ(call(thr, born, at16, 18, 2, 65, 1), 16); // a switch is on only when exactly 1
     EXPECT_EQ(call(thr, born, at16, 18, -1, 65, 1), 16);
     EXPECT_EQ(call(thr, born, at70, 18, 1, 65, 2), 70);
-    EXPECT_EQ(call(thr, born, at7, 10, 1, 5, 1), 10);   // a minimum above the maximum wins
+    EXPECT_EQ(call(thr, born, at7, 10, 1, 5, 1), 10); // a minimum above the maximum wins
     EXPECT_EQ(call(thr, born, at16, INT_MIN, 1, INT_MAX, 1), 16);
     // The clamped value is tested for NULL, not the age.
     EXPECT_EQ(call(ageindaysthresholdnull, "2005-01-11", "2005-01-01", -5, 1, 0, 0), std::nullopt);

@@ -23,29 +23,15 @@ namespace {
 const char* const hex_upper = "0123456789ABCDEF";
 const char* const base36 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-std::optional<ISC_LONG> integer(ISC_LONG* r) {
-    auto owned = own(r);
-    if (!owned)
-        return std::nullopt;
-    return *owned;
-}
-
-std::optional<std::string> text(char* r) {
-    auto owned = own(r);
-    if (!owned)
-        return std::nullopt;
-    return std::string(owned.get());
-}
-
 std::optional<ISC_LONG> from_base(const std::string& digits, ISC_LONG base,
                                   const std::string& alphabet) {
-    return integer(convertfrombase(digits.c_str(), &base, alphabet.c_str()));
+    return value(convertfrombase(digits.c_str(), &base, alphabet.c_str()));
 }
 std::optional<std::string> to_base(ISC_LONG value, ISC_LONG base, const std::string& alphabet) {
     return text(converttobase(&value, &base, alphabet.c_str()));
 }
 std::optional<ISC_LONG> from33(const std::string& digits) {
-    return integer(convertfrom33(digits.c_str()));
+    return value(convertfrom33(digits.c_str()));
 }
 std::optional<std::string> to33(ISC_LONG value) {
     return text(convertto33(&value));
@@ -54,10 +40,10 @@ std::optional<std::string> hex(ISC_LONG value, ISC_LONG width) {
     return text(inttohex(&value, &width));
 }
 std::optional<ISC_LONG> unhex(const std::string& s) {
-    return integer(hextoint(s.c_str()));
+    return value(hextoint(s.c_str()));
 }
 std::optional<ISC_LONG> from_roman(const std::string& s) {
-    return integer(roman2arabic(s.c_str()));
+    return value(roman2arabic(s.c_str()));
 }
 std::optional<std::string> roman(ISC_LONG value) {
     return text(arabic2roman(&value));

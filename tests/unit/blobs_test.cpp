@@ -46,36 +46,26 @@ FakeBlob blob(const std::string& text, std::size_t seg = 3) {
     return FakeBlob(parts);
 }
 
-std::optional<std::string> str(char* p) {
-    auto owned = own(p);
-    return owned ? std::optional<std::string>(owned.get()) : std::nullopt;
-}
-
-std::optional<ISC_LONG> num(ISC_LONG* p) {
-    auto owned = own(p);
-    return owned ? std::optional<ISC_LONG>(*owned) : std::nullopt;
-}
-
 TEST(BlobText, TextFormDropsTrailingWhiteSpaceAndStopsAtNul) {
     auto hello = blob("Hello \n");
-    EXPECT_EQ(str(blobaspchar(hello.rec())), "Hello");
+    EXPECT_EQ(text(blobaspchar(hello.rec())), "Hello");
     auto inner = blob(std::string("ab\0cd", 5));
-    EXPECT_EQ(str(blobaspchar(inner.rec())), "ab");
+    EXPECT_EQ(text(blobaspchar(inner.rec())), "ab");
     auto lead = blob(" \t x \r\n\t ");
-    EXPECT_EQ(str(blobaspchar(lead.rec())), " \t x");
+    EXPECT_EQ(text(blobaspchar(lead.rec())), " \t x");
     auto blank = blob(" \r\n ");
-    EXPECT_EQ(str(blobaspchar(blank.rec())), "");
+    EXPECT_EQ(text(blobaspchar(blank.rec())), "");
     FakeBlob empty;
-    EXPECT_EQ(str(blobaspchar(empty.rec())), "");
+    EXPECT_EQ(text(blobaspchar(empty.rec())), "");
 }
 
 TEST(BlobText, FiguresOfTheBlob) {
     auto hello = blob("Hello \n", 4);
-    EXPECT_EQ(num(blobsize(hello.rec())), 7);
-    EXPECT_EQ(num(blobmaxsegmentlength(hello.rec())), 4);
-    EXPECT_EQ(num(blobsegmentcount(hello.rec())), 2);
-    EXPECT_EQ(num(bloblinecount(blob("Hello \n").rec())), 1);
-    EXPECT_EQ(num(blobwordcount(blob("Hello \n").rec())), 1);
+    EXPECT_EQ(value(blobsize(hello.rec())), 7);
+    EXPECT_EQ(value(blobmaxsegmentlength(hello.rec())), 4);
+    EXPECT_EQ(value(blobsegmentcount(hello.rec())), 2);
+    EXPECT_EQ(value(bloblinecount(blob("Hello \n").rec())), 1);
+    EXPECT_EQ(value(blobwordcount(blob("Hello \n").rec())), 1);
 }
 
 TEST(BlobText, PiecesByPosition) {
@@ -109,15 +99,15 @@ TEST(BlobText, PiecesByPosition) {
                   : fn == "rmid" ? r_blobmid(b.rec(), &c.a, &c.b)
                   : fn == "left" ? blobleft(b.rec(), &c.a)
                                  : blobright(b.rec(), &c.a);
-        EXPECT_EQ(str(r), c.expected) << c.fn << " " << c.a << " " << c.b;
+        EXPECT_EQ(text(r), c.expected) << c.fn << " " << c.a << " " << c.b;
     }
     // Counted from the blob's length: trailing white space counts in n.
     const ISC_LONG two = 2, one = 1;
-    EXPECT_EQ(str(blobright(blob("abc ").rec(), &two)), "c");
+    EXPECT_EQ(text(blobright(blob("abc ").rec(), &two)), "c");
     // A piece beginning inside the text and running past it ends with the text.
     const ISC_LONG from = 1, many = 5;
-    EXPECT_EQ(str(blobmid(blob("ab   ").rec(), &from, &many)), "b");
-    EXPECT_EQ(str(blobleft(blob("abc").rec(), &one)), "a");
+    EXPECT_EQ(text(blobmid(blob("ab   ").rec(), &from, &many)), "b");
+    EXPECT_EQ(text(blobleft(blob("abc").rec(), &one)), "a");
 }
 
 TEST(BlobText, Lines) {
@@ -134,11 +124,11 @@ TEST(BlobText, Lines) {
         {"a\r\n\nc", 3, "c"}, // an empty line drops nothing
     };
     for (const auto& c : cases)
-        EXPECT_EQ(str(blobline(blob(c.text).rec(), &c.n)), c.expected) << c.text << " " << c.n;
+        EXPECT_EQ(text(blobline(blob(c.text).rec(), &c.n)), c.expected) << c.text << " " << c.n;
 
     const std::string longline(40000, 'x');
     const ISC_LONG first = 1;
-    auto r = str(blobline(blob(longline, 65535).rec(), &first));
+    auto r = text(blobline(blob(longline, 65535).rec(), &first));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->size(), 32767u);
 }
@@ -157,42 +147,42 @@ TEST(BlobText, LineAndWordCounts) {
         {"one two\tthree\nfour", 2, 4},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(num(bloblinecount(blob(c.text).rec())), c.lines) << c.text;
-        EXPECT_EQ(num(blobwordcount(blob(c.text).rec())), c.words) << c.text;
+        EXPECT_EQ(value(bloblinecount(blob(c.text).rec())), c.lines) << c.text;
+        EXPECT_EQ(value(blobwordcount(blob(c.text).rec())), c.words) << c.text;
     }
 }
 
 TEST(BlobText, Comparisons) {
-    EXPECT_EQ(num(blobcompare(blob("x").rec(), blob("x   ").rec())), 1);
-    EXPECT_EQ(num(blobcompare(blob("x").rec(), blob("y").rec())), 0);
-    EXPECT_GT(*num(b_strcmp(blob("a").rec(), blob("b").rec())), 0);
-    EXPECT_LT(*num(b_strcmp(blob("b").rec(), blob("a").rec())), 0);
-    EXPECT_EQ(num(b_strcmp(blob("ab \n").rec(), blob("ab").rec())), 0);
+    EXPECT_EQ(value(blobcompare(blob("x").rec(), blob("x   ").rec())), 1);
+    EXPECT_EQ(value(blobcompare(blob("x").rec(), blob("y").rec())), 0);
+    EXPECT_GT(*value(b_strcmp(blob("a").rec(), blob("b").rec())), 0);
+    EXPECT_LT(*value(b_strcmp(blob("b").rec(), blob("a").rec())), 0);
+    EXPECT_EQ(value(b_strcmp(blob("ab \n").rec(), blob("ab").rec())), 0);
     // Bytes compare as unsigned: 'ä' (E4) sorts after 'z'.
-    EXPECT_GT(*num(b_strcmp(blob("z").rec(), blob("\xE4").rec())), 0);
+    EXPECT_GT(*value(b_strcmp(blob("z").rec(), blob("\xE4").rec())), 0);
 }
 
 TEST(BlobText, Searches) {
     const std::string hello = "hello world \n";
-    EXPECT_EQ(num(b_textpos("WORLD", blob(hello).rec())), 7);
-    EXPECT_EQ(num(b_strpos("WORLD", blob(hello).rec())), 0);
-    EXPECT_EQ(num(b_strpos("world", blob(hello).rec())), 7);
-    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "world")), 6);
-    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "xyz")), -1);
-    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "")), 0);
-    EXPECT_EQ(num(b_strpos("", blob(hello).rec())), 1);
+    EXPECT_EQ(value(b_textpos("WORLD", blob(hello).rec())), 7);
+    EXPECT_EQ(value(b_strpos("WORLD", blob(hello).rec())), 0);
+    EXPECT_EQ(value(b_strpos("world", blob(hello).rec())), 7);
+    EXPECT_EQ(value(blobsubstr(blob(hello).rec(), "world")), 6);
+    EXPECT_EQ(value(blobsubstr(blob(hello).rec(), "xyz")), -1);
+    EXPECT_EQ(value(blobsubstr(blob(hello).rec(), "")), 0);
+    EXPECT_EQ(value(b_strpos("", blob(hello).rec())), 1);
     // Trailing white space is not part of the text form.
-    EXPECT_EQ(num(blobsubstr(blob(hello).rec(), "world ")), -1);
+    EXPECT_EQ(value(blobsubstr(blob(hello).rec(), "world ")), -1);
     // Accented letters fold through the library's table: 'Ä' matches 'ä'.
-    EXPECT_EQ(num(b_textpos("\xC4PFEL", blob("gr\xFCne \xE4pfel").rec())), 7);
+    EXPECT_EQ(value(b_textpos("\xC4PFEL", blob("gr\xFCne \xE4pfel").rec())), 7);
     auto none = FakeBlob::null_blob();
     EXPECT_EQ(blobsubstr(none.rec(), "a"), nullptr);
     EXPECT_EQ(b_textpos(nullptr, blob(hello).rec()), nullptr);
 }
 
 TEST(BlobText, SpreadsheetForm) {
-    EXPECT_EQ(str(excelblob(blob("say \"hi\"\r\nnow  ").rec())), "\"say \"\"hi\"\"\nnow\"");
-    const auto big = str(excelblob(blob(std::string(40000, '"'), 65535).rec()));
+    EXPECT_EQ(text(excelblob(blob("say \"hi\"\r\nnow  ").rec())), "\"say \"\"hi\"\"\nnow\"");
+    const auto big = text(excelblob(blob(std::string(40000, '"'), 65535).rec()));
     ASSERT_TRUE(big);
     EXPECT_LE(big->size(), 31999u);
     auto none = FakeBlob::null_blob();
@@ -235,18 +225,18 @@ TEST(BlobText, InternTextFormBuffer) {
 TEST(BlobText, ShortReadGivesTheBytesThatArrived) {
     auto b = blob("abc def", 2);
     b.claim_total(1000);
-    EXPECT_EQ(str(blobaspchar(b.rec())), "abc def");
+    EXPECT_EQ(text(blobaspchar(b.rec())), "abc def");
     auto c = blob("abc", 2);
     c.claim_total(1000);
     const ISC_LONG start = 1, count = 500;
-    EXPECT_EQ(str(blobmid(c.rec(), &start, &count)), "bc");
+    EXPECT_EQ(text(blobmid(c.rec(), &start, &count)), "bc");
 }
 
 TEST(BlobText, ReadsLongBlobsInFewCalls) {
     std::string text(200000, 'a');
     text[199999] = 'z';
     auto b = blob(text, 65535);
-    auto r = str(blobaspchar(b.rec()));
+    auto r = kavro::test::text(blobaspchar(b.rec()));
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, text);
     EXPECT_LE(b.calls(), 5); // one call per segment, not per byte
@@ -410,10 +400,10 @@ TEST(BlobText, TextFormIsTheOnlyCopy) {
     }
     const std::string form = text.substr(0, text.size() - 2);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(str(got[i]), form) << i;
-    EXPECT_EQ(str(got[3]), "xx-e");
-    EXPECT_EQ(str(got[4]), "xxx");
-    EXPECT_EQ(str(got[5]), "d"); // the last three bytes are 'd', blank, line feed
+        EXPECT_EQ(kavro::test::text(got[i]), form) << i;
+    EXPECT_EQ(kavro::test::text(got[3]), "xx-e");
+    EXPECT_EQ(kavro::test::text(got[4]), "xxx");
+    EXPECT_EQ(kavro::test::text(got[5]), "d"); // the last three bytes are 'd', blank, line feed
 }
 
 } // namespace

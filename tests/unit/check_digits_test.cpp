@@ -38,15 +38,6 @@ const Kind gtin8_k{"gtin8", gtin8check, gtin8}, upc12_k{"upc12", upc12check, upc
     isbn10_k{"isbn10", isbn10check, isbn10}, issn8_k{"issn8", issn8check, issn8},
     upstn_k{"upstn", upstncheck, upstn}, twooffive_k{"twooffive", twooffivecheck, twooffive};
 
-std::optional<std::string> str(char* p) {
-    auto owned = own(p);
-    return owned ? std::optional<std::string>(owned.get()) : std::nullopt;
-}
-std::optional<ISC_LONG> num(ISC_LONG* p) {
-    auto owned = own(p);
-    return owned ? std::optional<ISC_LONG>(*owned) : std::nullopt;
-}
-
 struct Case {
     const Kind& kind;
     const char* input;
@@ -82,8 +73,9 @@ TEST(CheckDigits, KindsCheckAndComplete) {
         {twooffive_k, "12345", 7, "123457"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(num(c.kind.check(c.input)), c.check) << c.kind.name << "check(" << c.input << ")";
-        EXPECT_EQ(str(c.kind.complete(c.input)), c.complete)
+        EXPECT_EQ(value(c.kind.check(c.input)), c.check)
+            << c.kind.name << "check(" << c.input << ")";
+        EXPECT_EQ(text(c.kind.complete(c.input)), c.complete)
             << c.kind.name << "(" << c.input << ")";
     }
 }
@@ -98,26 +90,26 @@ TEST(CheckDigits, TextWithoutDigitsGivesTheBareCheckPart) {
     };
     for (const char* input : {"", "abc", "ab\xe4\xf6!"}) {
         for (const auto& c : cases) {
-            EXPECT_EQ(num(c.kind.check(input)), 0) << c.kind.name << "check(" << input << ")";
-            EXPECT_EQ(str(c.kind.complete(input)), c.complete)
+            EXPECT_EQ(value(c.kind.check(input)), 0) << c.kind.name << "check(" << input << ")";
+            EXPECT_EQ(text(c.kind.complete(input)), c.complete)
                 << c.kind.name << "(" << input << ")";
         }
-        EXPECT_EQ(str(code39check(input)), "0") << input;
+        EXPECT_EQ(text(code39check(input)), "0") << input;
     }
 }
 
 TEST(CheckDigits, TwoOfFiveBeyondItsBufferIsNull) {
     // python3: 127 ones at weight 3 and 127 at weight 1 sum to 508; with one more at weight 3, 511.
     const std::string fits(254, '1'), too_long(255, '1');
-    EXPECT_EQ(num(twooffivecheck(fits.c_str())), 2);
-    EXPECT_EQ(str(twooffive(fits.c_str())), fits + "2");
-    EXPECT_EQ(num(twooffivecheck(too_long.c_str())), 9);
+    EXPECT_EQ(value(twooffivecheck(fits.c_str())), 2);
+    EXPECT_EQ(text(twooffive(fits.c_str())), fits + "2");
+    EXPECT_EQ(value(twooffivecheck(too_long.c_str())), 9);
     EXPECT_EQ(twooffive(too_long.c_str()), nullptr);
     // Separators do not count against the room.
     std::string spaced;
     for (int i = 0; i < 254; ++i)
         spaced += "1 ";
-    EXPECT_EQ(str(twooffive(spaced.c_str())), fits + "2");
+    EXPECT_EQ(text(twooffive(spaced.c_str())), fits + "2");
 }
 
 TEST(CheckDigits, Code39) {
@@ -134,8 +126,8 @@ TEST(CheckDigits, Code39) {
         {"A-B.C $/+", "6", "A-B.C $/+6"}, // 10+36+11+37+12+38+39+40+41 = 264, mod 43 = 6
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(str(code39check(c.input)), c.check) << c.input;
-        EXPECT_EQ(str(code39(c.input)), c.complete) << c.input;
+        EXPECT_EQ(text(code39check(c.input)), c.check) << c.input;
+        EXPECT_EQ(text(code39(c.input)), c.complete) << c.input;
     }
 }
 

@@ -54,13 +54,6 @@ std::optional<std::string> time_text(ISC_TIME* result) {
     return buf;
 }
 
-std::optional<std::string> text_of(char* result) {
-    auto owned = own(result);
-    if (!owned)
-        return std::nullopt;
-    return std::string(owned.get());
-}
-
 TEST(Encoding, DateEncodersCheckPartsAndCountOnPastTheMonthsEnd) {
     const struct {
         ISC_LONG y, m, d;
@@ -227,7 +220,7 @@ TEST(Periods, WritingAndArithmetic) {
         {INT_MIN, "-24855:03:14:08"},
     };
     for (const auto& c : written) {
-        EXPECT_EQ(text_of(seconds2period(&c.seconds)), c.text) << c.seconds;
+        EXPECT_EQ(text(seconds2period(&c.seconds)), c.text) << c.seconds;
         EXPECT_EQ(*own(period2seconds(c.text)), c.seconds) << c.text;
     }
 
@@ -250,8 +243,8 @@ TEST(Periods, WritingAndArithmetic) {
         const auto opt = [](const char* s) {
             return s ? std::optional<std::string>(s) : std::nullopt;
         };
-        EXPECT_EQ(text_of(addperiod(c.a, c.b)), opt(c.sum)) << c.a << " + " << c.b;
-        EXPECT_EQ(text_of(subperiod(c.a, c.b)), opt(c.difference)) << c.a << " - " << c.b;
+        EXPECT_EQ(text(addperiod(c.a, c.b)), opt(c.sum)) << c.a << " + " << c.b;
+        EXPECT_EQ(text(subperiod(c.a, c.b)), opt(c.difference)) << c.a << " - " << c.b;
     }
 }
 

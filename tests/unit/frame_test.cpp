@@ -128,8 +128,7 @@ namespace {
 
 // Every double step is rounded to double, on 32-bit x86 as on x86-64: the rounding functions
 // give the same bits on both only if the build keeps doubles out of the 80-bit x87 registers.
-TEST(Frame, DoubleStepsRoundToDouble)
-{
+TEST(Frame, DoubleStepsRoundToDouble) {
     volatile double big = 1e16;
     const double sum = big + 1.0 + 1.0; // 1e16 + 1 rounds back to 1e16 in double
     EXPECT_EQ(sum, 1e16);

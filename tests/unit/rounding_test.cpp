@@ -249,13 +249,6 @@ TEST(Rounding, NullArgumentGivesNull) {
 }
 
 // The text of a returned buffer (freed here), or nullopt for SQL NULL.
-std::optional<std::string> text_of(char* result) {
-    auto owned = own(result);
-    if (!owned)
-        return std::nullopt;
-    return std::string(owned.get());
-}
-
 std::string printf_fixed(const char* format, double x, int n) {
     char buf[512];
     std::snprintf(buf, sizeof buf, format, n, x);
@@ -286,10 +279,10 @@ TEST(NumberText, FixedPointAndMoneyTextsAreTheFormattedOutput) {
     for (const double x : values) {
         for (const ISC_LONG n : {0, 1, 2, 6, 17, 40, -1, -100}) {
             const std::string oracle = printf_fixed("%.*f", x, n);
-            EXPECT_EQ(text_of(fixedpoint(&x, &n)), oracle) << x << ", " << n;
+            EXPECT_EQ(text(fixedpoint(&x, &n)), oracle) << x << ", " << n;
         }
-        EXPECT_EQ(text_of(dollarval(&x)), printf_fixed("$%.*f", x, 2)) << x;
-        EXPECT_EQ(text_of(euroval(&x)), printf_fixed("%.*f EUR", x, 2)) << x;
+        EXPECT_EQ(text(dollarval(&x)), printf_fixed("$%.*f", x, 2)) << x;
+        EXPECT_EQ(text(euroval(&x)), printf_fixed("%.*f EUR", x, 2)) << x;
     }
     const struct {
         double x;
@@ -299,12 +292,12 @@ TEST(NumberText, FixedPointAndMoneyTextsAreTheFormattedOutput) {
                     {2.5, "$2.50", "2.50 EUR"},
                     {0.125, "$0.12", "0.12 EUR"}};
     for (const auto& c : examples) {
-        EXPECT_EQ(text_of(dollarval(&c.x)), c.dollar);
-        EXPECT_EQ(text_of(euroval(&c.x)), c.euro);
+        EXPECT_EQ(text(dollarval(&c.x)), c.dollar);
+        EXPECT_EQ(text(euroval(&c.x)), c.euro);
     }
     const double eighth = 0.125;
     const ISC_LONG two = 2;
-    EXPECT_EQ(text_of(fixedpoint(&eighth, &two)), "0.12"); // tie to even
+    EXPECT_EQ(text(fixedpoint(&eighth, &two)), "0.12"); // tie to even
 }
 
 // The texts never outgrow their buffers: a value that does not fit is SQL NULL, never cut.
@@ -322,8 +315,8 @@ TEST(NumberText, TextsThatDoNotFitAreNull) {
         {-1e300, false, false}, {1.7976931348623157e308, false, false},
     };
     for (const auto& c : money) {
-        const auto dollar = text_of(dollarval(&c.x));
-        const auto euro = text_of(euroval(&c.x));
+        const auto dollar = text(dollarval(&c.x));
+        const auto euro = text(euroval(&c.x));
         EXPECT_EQ(dollar.has_value(), c.dollar_fits) << c.x;
         EXPECT_EQ(euro.has_value(), c.euro_fits) << c.x;
         if (dollar) {
@@ -343,7 +336,7 @@ TEST(NumberText, TextsThatDoNotFitAreNull) {
         {2e256, 0, 0}, {1e300, 2, 0},  {-1e308, 0, 0}, {1, INT_MAX, 0}, {1, INT_MIN, 8},
     };
     for (const auto& c : fixed) {
-        const auto got = text_of(fixedpoint(&c.x, &c.n));
+        const auto got = text(fixedpoint(&c.x, &c.n));
         if (c.length == 0) {
             EXPECT_EQ(got, std::nullopt) << c.x << ", " << c.n;
         } else {
@@ -355,7 +348,7 @@ TEST(NumberText, TextsThatDoNotFitAreNull) {
 }
 
 std::optional<std::string> lang(double x, ISC_LONG n, const char* point, const char* group) {
-    return text_of(fixedpointlang(&x, &n, point, group));
+    return text(fixedpointlang(&x, &n, point, group));
 }
 
 TEST(NumberText, FixedPointLangRoundsFirstThenGroups) {

@@ -61,4 +61,21 @@ inline std::optional<std::string> text(ISC_TIMESTAMP* result) {
     return text(*owned);
 }
 
+// Text of a returned text buffer (freed here), or nullopt for SQL NULL.
+inline std::optional<std::string> text(char* result) {
+    auto owned = own(result);
+    if (!owned)
+        return std::nullopt;
+    return std::string(owned.get());
+}
+
+// Value of a returned buffer (freed here), or nullopt for SQL NULL.
+template <class T>
+std::optional<T> value(T* result) {
+    auto owned = own(result);
+    if (!owned)
+        return std::nullopt;
+    return *owned;
+}
+
 } // namespace kavro::test

@@ -27,11 +27,6 @@ using kavro::test::text;
 
 constexpr const char* null_text = nullptr; // SQL NULL expected
 
-std::optional<std::string> str(char* r) {
-    auto owned = own(r);
-    return owned ? std::optional<std::string>(owned.get()) : std::nullopt;
-}
-
 void expect_text(std::optional<std::string> got, const char* expected, const std::string& what) {
     if (expected)
         EXPECT_EQ(got, std::string(expected)) << what;
@@ -90,7 +85,7 @@ TEST(UuidText, CompressesToTheDocumentedForms) {
         {nullptr, nullptr},
     };
     for (const auto& c : cases)
-        expect_text(str(compressuuid(c.in)), c.out, c.in ? c.in : "NULL");
+        expect_text(text(compressuuid(c.in)), c.out, c.in ? c.in : "NULL");
 }
 
 TEST(UuidText, ExpandsCompressedForms) {
@@ -112,7 +107,7 @@ TEST(UuidText, ExpandsCompressedForms) {
         {nullptr, nullptr},
     };
     for (const auto& c : cases)
-        expect_text(str(expanduuidcompr(c.in)), c.out, c.in ? c.in : "NULL");
+        expect_text(text(expanduuidcompr(c.in)), c.out, c.in ? c.in : "NULL");
 }
 
 TEST(UuidText, ChecksCountTheLeadingRun) {
@@ -142,9 +137,9 @@ TEST(UuidText, ChecksCountTheLeadingRun) {
 }
 
 TEST(UuidText, ExpansionLowerCasesARoundTrip) {
-    auto compressed = str(compressuuid("6BA7B810-9DAD-11D1-80B4-00C04FD430C8"));
+    auto compressed = text(compressuuid("6BA7B810-9DAD-11D1-80B4-00C04FD430C8"));
     ASSERT_TRUE(compressed);
-    EXPECT_EQ(str(expanduuidcompr(compressed->c_str())), std::string(rfc_example));
+    EXPECT_EQ(text(expanduuidcompr(compressed->c_str())), std::string(rfc_example));
 }
 
 // Writing and reading are inverse for every record, in both forms.
@@ -278,7 +273,7 @@ TEST(UuidText, HardwareAddressOfBothForms) {
         {nullptr, null_text},
     };
     for (const auto& c : standard)
-        expect_text(str(uuid1macmac(c.in)), c.mac, c.in ? c.in : "NULL");
+        expect_text(text(uuid1macmac(c.in)), c.mac, c.in ? c.in : "NULL");
 
     struct Case compressed[] = {
         {"!!k2zIAAWoU*5FbOpfdvUE", "00:c0:4f:d4:30:c8"},
@@ -288,7 +283,7 @@ TEST(UuidText, HardwareAddressOfBothForms) {
         {nullptr, null_text},
     };
     for (const auto& c : compressed)
-        expect_text(str(uuid1maccomprmac(c.in)), c.mac, c.in ? c.in : "NULL");
+        expect_text(text(uuid1maccomprmac(c.in)), c.mac, c.in ? c.in : "NULL");
 }
 
 TEST(UuidText, VersionOfAnyText) {
@@ -308,7 +303,7 @@ TEST(UuidText, VersionOfAnyText) {
         {nullptr, null_text},
     };
     for (const auto& c : cases)
-        expect_text(str(uuidversion(c.in)), c.version, c.in ? c.in : "NULL");
+        expect_text(text(uuidversion(c.in)), c.version, c.in ? c.in : "NULL");
 }
 
 } // namespace
