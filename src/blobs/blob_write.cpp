@@ -11,7 +11,7 @@
 using namespace kavro;
 
 namespace {
-constexpr std::string_view crlf = "\r\n";
+constexpr std::string_view line_break = "\r\n";
 
 std::string_view or_empty(const char* text) {
     return text ? std::string_view(text) : std::string_view();
@@ -25,7 +25,7 @@ KAVRO_EXPORT BLOBCALLBACK strblob(const char* text, BLOBCALLBACK out) {
 KAVRO_EXPORT BLOBCALLBACK blobcat(BLOBCALLBACK a, BLOBCALLBACK b, BLOBCALLBACK out) {
     return blob::into(out, [&](blobcallback& o) {
         blob::copy(o, a);
-        blob::write_text(o, crlf);
+        blob::write_text(o, line_break);
         blob::copy(o, b);
     });
 }
@@ -33,7 +33,7 @@ KAVRO_EXPORT BLOBCALLBACK blobcat(BLOBCALLBACK a, BLOBCALLBACK b, BLOBCALLBACK o
 KAVRO_EXPORT BLOBCALLBACK blobcatstr(BLOBCALLBACK a, const char* text, BLOBCALLBACK out) {
     return blob::into(out, [&](blobcallback& o) {
         blob::copy(o, a);
-        blob::write_text(o, crlf);
+        blob::write_text(o, line_break);
         blob::write_trimmed(o, or_empty(text));
     });
 }

@@ -284,44 +284,45 @@ ISC_TIME clock_time(std::string_view s) {
 
 using namespace kavro;
 
-KAVRO_EXPORT char* cdowlonglang(const ISC_TIMESTAMP* t, const char* code) {
+KAVRO_EXPORT kavro::cstring<255>* cdowlonglang(const ISC_TIMESTAMP* t, const char* code) {
     return udf(t, code, dt::dow_long);
 }
-KAVRO_EXPORT char* cdowlong(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<255>* cdowlong(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) { return dt::dow_long(t, "us"); });
 }
-KAVRO_EXPORT char* cdowshortlang(const ISC_TIMESTAMP* t, const char* code) {
+KAVRO_EXPORT kavro::cstring<255>* cdowshortlang(const ISC_TIMESTAMP* t, const char* code) {
     return udf(t, code, dt::dow_short);
 }
-KAVRO_EXPORT char* cdowshort(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<255>* cdowshort(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) { return dt::dow_short(t, "us"); });
 }
-KAVRO_EXPORT char* cmonthlonglang(const ISC_TIMESTAMP* t, const char* code) {
+KAVRO_EXPORT kavro::cstring<255>* cmonthlonglang(const ISC_TIMESTAMP* t, const char* code) {
     return udf(t, code, dt::month_long);
 }
-KAVRO_EXPORT char* cmonthlong(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<255>* cmonthlong(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) { return dt::month_long(t, "us"); });
 }
-KAVRO_EXPORT char* cmonthshortlang(const ISC_TIMESTAMP* t, const char* code) {
+KAVRO_EXPORT kavro::cstring<255>* cmonthshortlang(const ISC_TIMESTAMP* t, const char* code) {
     return udf(t, code, dt::month_short);
 }
-KAVRO_EXPORT char* cmonthshort(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<255>* cmonthshort(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) { return dt::month_short(t, "us"); });
 }
 
-KAVRO_EXPORT char* gformatd(const char* picture, const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<255>* gformatd(const char* picture, const ISC_TIMESTAMP* t) {
     return udf(picture, t, dt::picture);
 }
 
 // Names in the locale the process runs in; the library never changes it.
-KAVRO_EXPORT char* datetostr(const ISC_TIMESTAMP* t, const char* format) {
+KAVRO_EXPORT kavro::cstring<255>* datetostr(const ISC_TIMESTAMP* t, const char* format) {
     return udf(t, format, [](const ISC_TIMESTAMP& t, std::string_view format) {
         return dt::Result(dt::expand(decode(t), format, static_cast<locale_t>(nullptr)));
     });
 }
 
 // Expanded in the "C" locale, so that the English names it translates are there to be found.
-KAVRO_EXPORT char* datetostrlang(const ISC_TIMESTAMP* t, const char* format, const char* code) {
+KAVRO_EXPORT kavro::cstring<255>* datetostrlang(const ISC_TIMESTAMP* t, const char* format,
+                                                const char* code) {
     return udf(t, format, code, dt::translated);
 }
 

@@ -133,7 +133,7 @@ std::optional<std::int64_t> period_to_time(std::string_view text) {
     return negative ? -seconds : seconds;
 }
 
-Text<256> time_to_period(std::int64_t seconds) {
+Text<257> time_to_period(std::int64_t seconds) {
     const std::int64_t a = seconds < 0 ? -seconds : seconds;
     const char* sign = seconds < 0 ? "-" : "";
     const long long days = a / 86400;
@@ -145,11 +145,11 @@ Text<256> time_to_period(std::int64_t seconds) {
     else
         std::snprintf(buf, sizeof buf, "%s%02d:%02d:%02d", sign, rest / 3600, rest / 60 % 60,
                       rest % 60);
-    return Text<256>(buf);
+    return Text<257>(buf);
 }
 
 template <class Op>
-std::optional<Text<256>> combine_periods(std::string_view a, std::string_view b, Op op) {
+std::optional<Text<257>> combine_periods(std::string_view a, std::string_view b, Op op) {
     const auto x = period_to_time(a);
     const auto y = period_to_time(b);
     if (!x || !y)
@@ -263,17 +263,17 @@ KAVRO_EXPORT ISC_LONG* period2seconds(const char* period) {
     });
 }
 
-KAVRO_EXPORT char* seconds2period(const ISC_LONG* seconds) {
+KAVRO_EXPORT kavro::cstring<256>* seconds2period(const ISC_LONG* seconds) {
     return udf(seconds, [](ISC_LONG s) { return time_to_period(s); });
 }
 
-KAVRO_EXPORT char* addperiod(const char* a, const char* b) {
+KAVRO_EXPORT kavro::cstring<256>* addperiod(const char* a, const char* b) {
     return udf(a, b, [](std::string_view a, std::string_view b) {
         return combine_periods(a, b, [](std::int64_t x, std::int64_t y) { return x + y; });
     });
 }
 
-KAVRO_EXPORT char* subperiod(const char* a, const char* b) {
+KAVRO_EXPORT kavro::cstring<256>* subperiod(const char* a, const char* b) {
     return udf(a, b, [](std::string_view a, std::string_view b) {
         return combine_periods(a, b, [](std::int64_t x, std::int64_t y) { return x - y; });
     });

@@ -109,7 +109,7 @@ KAVRO_EXPORT ISC_LONG* yearofyear(const ISC_TIMESTAMP* t) {
 }
 
 // Week-year and week, "200952"; the text is as long as the year needs.
-KAVRO_EXPORT char* woy(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<16>* woy(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) {
         return dt::year_and_week("%lld%02d", dt::sunday_week(decode(t)));
     });
@@ -120,7 +120,7 @@ KAVRO_EXPORT ISC_LONG* kalenderwoche(const ISC_TIMESTAMP* t) {
 }
 
 // ISO week-year and week, "200953".
-KAVRO_EXPORT char* woyiso(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<16>* woyiso(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) {
         return dt::year_and_week("%04lld%02d", dt::iso_week(decode(t)));
     });

@@ -80,6 +80,6 @@ KAVRO_EXPORT ISC_TIMESTAMP* gen_ib_date(struct tm* tm) {
     return kavro::box(kavro::encode(*tm));
 }
 
-KAVRO_EXPORT char* version() {
-    return kavro::box_text("kavro 20090128a", 255);
+KAVRO_EXPORT kavro::cstring<255>* version() {
+    return kavro::TextOut(kavro::box_text("kavro 20090128a", 255));
 }

@@ -35,11 +35,11 @@
 #include <new>
 
 #include <fcntl.h>
+#include <linux/random.h> // GRND_NONBLOCK only: the name getrandom is one of our SQL functions
 #include <net/if.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/ioctl.h>
-#include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -380,7 +380,7 @@ bool reserve(Generator& g, const unsigned char node[6]) {
 }
 
 template <bool Compressed>
-char* text_of(const Uuid& u) {
+kavro::TextOut text_of(const Uuid& u) {
     char buf[37];
     if (Compressed)
         write_compressed(u, buf);
@@ -533,34 +533,34 @@ KAVRO_EXPORT int uuid_create_v4(Uuid* u) {
 namespace {
 
 template <bool Compressed>
-char* v1(int random_node) {
+kavro::TextOut v1(int random_node) {
     Uuid u{};
     return uuid_create_v1(&u, random_node) ? text_of<Compressed>(u) : nullptr;
 }
 
 template <bool Compressed>
-char* v4() {
+kavro::TextOut v4() {
     Uuid u{};
     return uuid_create_v4(&u) ? text_of<Compressed>(u) : nullptr;
 }
 
 } // namespace
 
-KAVRO_EXPORT char* uuid1mac() {
+KAVRO_EXPORT kavro::cstring<36>* uuid1mac() {
     return v1<false>(0);
 }
-KAVRO_EXPORT char* uuid1maccompr() {
+KAVRO_EXPORT kavro::cstring<22>* uuid1maccompr() {
     return v1<true>(0);
 }
-KAVRO_EXPORT char* uuid1rand() {
+KAVRO_EXPORT kavro::cstring<36>* uuid1rand() {
     return v1<false>(1);
 }
-KAVRO_EXPORT char* uuid1randcompr() {
+KAVRO_EXPORT kavro::cstring<22>* uuid1randcompr() {
     return v1<true>(1);
 }
-KAVRO_EXPORT char* uuid4() {
+KAVRO_EXPORT kavro::cstring<36>* uuid4() {
     return v4<false>();
 }
-KAVRO_EXPORT char* uuid4compr() {
+KAVRO_EXPORT kavro::cstring<22>* uuid4compr() {
     return v4<true>();
 }

@@ -216,7 +216,7 @@ KAVRO_EXPORT struct tm* get__uuid_timestamp(const Uuid* u) {
     return tm;
 }
 
-KAVRO_EXPORT char* compressuuid(const char* text) {
+KAVRO_EXPORT kavro::cstring<22>* compressuuid(const char* text) {
     return udf(text, [](std::string_view s) -> Text<23> {
         if (!uuid::is_standard(s))
             return "Input no RFC4122 UUID";
@@ -226,7 +226,7 @@ KAVRO_EXPORT char* compressuuid(const char* text) {
     });
 }
 
-KAVRO_EXPORT char* expanduuidcompr(const char* text) {
+KAVRO_EXPORT kavro::cstring<36>* expanduuidcompr(const char* text) {
     return udf(text, [](std::string_view s) -> Text<37> {
         if (!uuid::is_compressed(s))
             return "Input no compressed UUID";
@@ -259,7 +259,7 @@ KAVRO_EXPORT ISC_TIMESTAMP* uuid1comprtimestamp(const char* text) {
     });
 }
 
-KAVRO_EXPORT char* uuid1macmac(const char* text) {
+KAVRO_EXPORT kavro::cstring<17>* uuid1macmac(const char* text) {
     return udf(text, [](std::string_view s) -> std::optional<Text<18>> {
         if (!uuid::is_standard(s) || s[14] != '1')
             return std::nullopt;
@@ -267,8 +267,8 @@ KAVRO_EXPORT char* uuid1macmac(const char* text) {
     });
 }
 
-KAVRO_EXPORT char* uuid1maccomprmac(const char* text) {
-    return udf(text, [](std::string_view s) -> std::optional<Text<19>> {
+KAVRO_EXPORT kavro::cstring<17>* uuid1maccomprmac(const char* text) {
+    return udf(text, [](std::string_view s) -> std::optional<Text<18>> {
         if (!uuid::is_compressed(s))
             return std::nullopt;
         const Uuid u = uuid::read_compressed(s);
@@ -280,7 +280,7 @@ KAVRO_EXPORT char* uuid1maccomprmac(const char* text) {
 
 // No form check: the version digit alone, and for version 1 the random-node bit. A text too
 // short to hold what is read, or without two hex digits for the node byte, has no version.
-KAVRO_EXPORT char* uuidversion(const char* text) {
+KAVRO_EXPORT kavro::cstring<253>* uuidversion(const char* text) {
     return udf(text, [](std::string_view s) -> std::optional<Text<254>> {
         if (s.size() <= 14)
             return std::nullopt;

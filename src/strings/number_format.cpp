@@ -177,10 +177,10 @@ Text<32> int_to_text(ISC_LONG value, std::string_view format) {
 
 using namespace kavro;
 
-KAVRO_EXPORT char* floattostr(const double* value, const char* format) {
+KAVRO_EXPORT kavro::cstring<63>* floattostr(const double* value, const char* format) {
     return udf(value, format, numfmt::float_to_text);
 }
 
-KAVRO_EXPORT char* inttostr(const ISC_LONG* value, const char* format) {
+KAVRO_EXPORT kavro::cstring<31>* inttostr(const ISC_LONG* value, const char* format) {
     return udf(value, format, numfmt::int_to_text);
 }

@@ -58,14 +58,16 @@ KAVRO_EXPORT char* intern_replacestring(const char* text, const char* search,
     }
 }
 
-KAVRO_EXPORT char* replacestring(const char* text, const char* search, const char* replacement,
-                                 const ISC_LONG* all, const ISC_LONG* ignorecase) {
-    return intern_replacestring(text, search, replacement, all, ignorecase, 1);
+KAVRO_EXPORT kavro::cstring<32767>* replacestring(const char* text, const char* search,
+                                                  const char* replacement, const ISC_LONG* all,
+                                                  const ISC_LONG* ignorecase) {
+    return kavro::TextOut(intern_replacestring(text, search, replacement, all, ignorecase, 1));
 }
 
 // Every occurrence, matched exactly. An empty search changes nothing, as the engine's own
 // REPLACE does.
-KAVRO_EXPORT char* replace(const char* text, const char* search, const char* replacement) {
+KAVRO_EXPORT kavro::cstring<32767>* replace(const char* text, const char* search,
+                                            const char* replacement) {
     return kavro::udf(
         text, search, replacement, [](std::string_view t, std::string_view s, std::string_view r) {
             return kavro::str::replaced(t, s, r, {true, false, kavro::str::result_limit});

@@ -12,30 +12,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* blobaspchar(BLOBCALLBACK);
-KAVRO_EXPORT char* blobmid(BLOBCALLBACK, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT char* r_blobmid(BLOBCALLBACK, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT char* blobleft(BLOBCALLBACK, const ISC_LONG*);
-KAVRO_EXPORT char* blobright(BLOBCALLBACK, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* blobsize(BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* blobmaxsegmentlength(BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* blobsegmentcount(BLOBCALLBACK);
-KAVRO_EXPORT char* blobline(BLOBCALLBACK, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* blobcompare(BLOBCALLBACK, BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* b_strcmp(BLOBCALLBACK, BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* bloblinecount(BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* blobwordcount(BLOBCALLBACK);
-KAVRO_EXPORT BLOBCALLBACK strblob(const char*, BLOBCALLBACK);
-KAVRO_EXPORT BLOBCALLBACK blobcat(BLOBCALLBACK, BLOBCALLBACK, BLOBCALLBACK);
-KAVRO_EXPORT BLOBCALLBACK blobcatstr(BLOBCALLBACK, const char*, BLOBCALLBACK);
-KAVRO_EXPORT BLOBCALLBACK blob_load(const char*, BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* blobsubstr(BLOBCALLBACK, const char*);
-KAVRO_EXPORT ISC_LONG* b_strpos(const char*, BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* b_textpos(const char*, BLOBCALLBACK);
-KAVRO_EXPORT char* excelblob(BLOBCALLBACK);
-KAVRO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK, const char*, const char*, const ISC_LONG*,
-                                            const ISC_LONG*, BLOBCALLBACK);
-
 namespace {
 
 // A blob of the text in segments of at most `seg` bytes.
@@ -236,10 +212,15 @@ TEST(BlobText, ReadsLongBlobsInFewCalls) {
     std::string text(200000, 'a');
     text[199999] = 'z';
     auto b = blob(text, 65535);
-    auto r = kavro::test::text(blobaspchar(b.rec()));
+    auto r = kavro::test::text(intern_blobaspchar(b.rec(), 1));
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, text);
     EXPECT_LE(b.calls(), 5); // one call per segment, not per byte
+    // As an SQL result the text stops one byte past the longest declared text, so the engine
+    // fails the statement instead of reading a length that wrapped at 65,536.
+    auto sql = kavro::test::text(blobaspchar(blob(text, 65535).rec()));
+    ASSERT_TRUE(sql);
+    EXPECT_EQ(*sql, text.substr(0, 32768));
 }
 
 TEST(BlobWrite, TextsGoInSegmentsWithoutTrailingWhiteSpace) {
@@ -399,8 +380,9 @@ TEST(BlobText, TextFormIsTheOnlyCopy) {
         got[5] = blobright(b[5].rec(), &n);
     }
     const std::string form = text.substr(0, text.size() - 2);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         EXPECT_EQ(kavro::test::text(got[i]), form) << i;
+    EXPECT_EQ(kavro::test::text(got[2]), form.substr(0, 32768)); // bounded as an SQL result
     EXPECT_EQ(kavro::test::text(got[3]), "xx-e");
     EXPECT_EQ(kavro::test::text(got[4]), "xxx");
     EXPECT_EQ(kavro::test::text(got[5]), "d"); // the last three bytes are 'd', blank, line feed

@@ -8,19 +8,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT ISC_TIMESTAMP* addyear(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addmonth(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addweek(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addday(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addhour(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addminute(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addsecond(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* incdate(const ISC_TIMESTAMP*, const ISC_LONG*, const ISC_LONG*,
-                                    const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* incdatetime(const ISC_TIMESTAMP*, const ISC_LONG*, const ISC_LONG*,
-                                        const ISC_LONG*, const ISC_LONG*, const ISC_LONG*,
-                                        const ISC_LONG*);
-
 namespace {
 
 using Shift = ISC_TIMESTAMP* (*)(const ISC_TIMESTAMP*, const ISC_LONG*);

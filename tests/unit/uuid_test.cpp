@@ -27,16 +27,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-KAVRO_EXPORT char* uuid1mac();
-KAVRO_EXPORT char* uuid1maccompr();
-KAVRO_EXPORT char* uuid1rand();
-KAVRO_EXPORT char* uuid1randcompr();
-KAVRO_EXPORT char* uuid4();
-KAVRO_EXPORT char* uuid4compr();
-KAVRO_EXPORT char* uuid1macmac(const char*);
-KAVRO_EXPORT char* uuidversion(const char*);
-KAVRO_EXPORT char* expanduuidcompr(const char*);
-
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,16 +9,6 @@
 #include <random>
 #include <string>
 
-KAVRO_EXPORT char* compressuuid(const char*);
-KAVRO_EXPORT char* expanduuidcompr(const char*);
-KAVRO_EXPORT ISC_TIMESTAMP* uuid1timestamp(const char*);
-KAVRO_EXPORT ISC_TIMESTAMP* uuid1comprtimestamp(const char*);
-KAVRO_EXPORT char* uuid1macmac(const char*);
-KAVRO_EXPORT char* uuid1maccomprmac(const char*);
-KAVRO_EXPORT char* uuidversion(const char*);
-KAVRO_EXPORT ISC_LONG check_uuid(const char*);
-KAVRO_EXPORT ISC_LONG check_uuidcompr(const char*);
-
 namespace {
 
 using kavro::Uuid;
