@@ -41,31 +41,31 @@ DECLARE EXTERNAL FUNCTION ageinyears
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinyears' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinyears IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinyears IS 'Years from start to end by calendar year alone: 2000-12-31 to 2001-01-01 is 1; negative when end is earlier.';
 
 DECLARE EXTERNAL FUNCTION ageinyearsnull
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinyearsnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinyearsnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinyearsnull IS 'As ageinyears, but NULL when the value is negative (end before start).';
 
 DECLARE EXTERNAL FUNCTION ageinyearsthreshold
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinyearsthreshold' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinyearsthreshold IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinyearsthreshold IS 'ageinyears clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
 
 DECLARE EXTERNAL FUNCTION ageinyearsthresholdnull
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinyearsthresholdnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinyearsthresholdnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinyearsthresholdnull IS 'As ageinyearsthreshold, then NULL when the clamped value is negative.';
 
 DECLARE EXTERNAL FUNCTION yearsbetween
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'yearsbetween' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION yearsbetween IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION yearsbetween IS 'The absolute value of ageinyears: the years between two timestamps in either order.';
 
 -- months
 
@@ -73,31 +73,31 @@ DECLARE EXTERNAL FUNCTION ageinmonths
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinmonths' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinmonths IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinmonths IS 'Months from start to end by calendar month alone (the day plays no part); negative when end is earlier.';
 
 DECLARE EXTERNAL FUNCTION ageinmonthsnull
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinmonthsnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinmonthsnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinmonthsnull IS 'As ageinmonths, but NULL when the value is negative (end before start).';
 
 DECLARE EXTERNAL FUNCTION ageinmonthsthreshold
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinmonthsthreshold' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinmonthsthreshold IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinmonthsthreshold IS 'ageinmonths clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
 
 DECLARE EXTERNAL FUNCTION ageinmonthsthresholdnull
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinmonthsthresholdnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinmonthsthresholdnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinmonthsthresholdnull IS 'As ageinmonthsthreshold, then NULL when the clamped value is negative.';
 
 DECLARE EXTERNAL FUNCTION monthsbetween
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'monthsbetween' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION monthsbetween IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION monthsbetween IS 'The absolute value of ageinmonths: the months between two timestamps in either order.';
 
 -- weeks (Sunday to Saturday)
 
@@ -105,31 +105,31 @@ DECLARE EXTERNAL FUNCTION ageinweeks
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinweeks' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinweeks IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinweeks IS 'Sunday-to-Saturday weeks from the week of start to the week of end: a Saturday to the next Sunday is 1.';
 
 DECLARE EXTERNAL FUNCTION ageinweeksnull
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinweeksnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinweeksnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinweeksnull IS 'As ageinweeks, but NULL when the value is negative (end before start).';
 
 DECLARE EXTERNAL FUNCTION ageinweeksthreshold
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinweeksthreshold' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinweeksthreshold IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinweeksthreshold IS 'ageinweeks clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
 
 DECLARE EXTERNAL FUNCTION ageinweeksthresholdnull
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinweeksthresholdnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinweeksthresholdnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinweeksthresholdnull IS 'As ageinweeksthreshold, then NULL when the clamped value is negative.';
 
 DECLARE EXTERNAL FUNCTION weeksbetween
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'weeksbetween' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION weeksbetween IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION weeksbetween IS 'The absolute value of ageinweeks: the weeks between two timestamps in either order.';
 
 -- whole seven-day spans
 
@@ -137,31 +137,31 @@ DECLARE EXTERNAL FUNCTION ageinweeksiso
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinweeksiso' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinweeksiso IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinweeksiso IS 'Whole seven-day spans from the date of start to the date of end, truncated toward zero.';
 
 DECLARE EXTERNAL FUNCTION ageinweeksnulliso
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinweeksnulliso' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinweeksnulliso IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinweeksnulliso IS 'As ageinweeksiso, but NULL when the value is negative (end before start).';
 
 DECLARE EXTERNAL FUNCTION ageinweeksthresholdiso
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinweeksthresholdiso' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinweeksthresholdiso IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinweeksthresholdiso IS 'ageinweeksiso clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
 
 DECLARE EXTERNAL FUNCTION ageinweeksthresholdnulliso
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinweeksthresholdnulliso' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinweeksthresholdnulliso IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinweeksthresholdnulliso IS 'As ageinweeksthresholdiso, then NULL when the clamped value is negative.';
 
 DECLARE EXTERNAL FUNCTION weeksbetweeniso
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'weeksbetweeniso' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION weeksbetweeniso IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION weeksbetweeniso IS 'The absolute value of ageinweeksiso: the whole weeks between two timestamps in either order.';
 
 -- days
 
@@ -169,31 +169,31 @@ DECLARE EXTERNAL FUNCTION ageindays
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageindays' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageindays IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageindays IS 'Days from the date of start to the date of end; the time of day plays no part.';
 
 DECLARE EXTERNAL FUNCTION ageindaysnull
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageindaysnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageindaysnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageindaysnull IS 'As ageindays, but NULL when the value is negative (end before start).';
 
 DECLARE EXTERNAL FUNCTION ageindaysthreshold
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageindaysthreshold' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageindaysthreshold IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageindaysthreshold IS 'ageindays clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
 
 DECLARE EXTERNAL FUNCTION ageindaysthresholdnull
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageindaysthresholdnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageindaysthresholdnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageindaysthresholdnull IS 'As ageindaysthreshold, then NULL when the clamped value is negative.';
 
 DECLARE EXTERNAL FUNCTION daysbetween
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'daysbetween' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION daysbetween IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION daysbetween IS 'The absolute value of ageindays: the days between two timestamps in either order.';
 
 -- hours
 
@@ -201,31 +201,31 @@ DECLARE EXTERNAL FUNCTION ageinhours
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinhours' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinhours IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinhours IS 'Whole hours from start to end, truncated toward zero: one second short of a day is 23.';
 
 DECLARE EXTERNAL FUNCTION ageinhoursnull
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinhoursnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinhoursnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinhoursnull IS 'As ageinhours, but NULL when the value is negative (end before start).';
 
 DECLARE EXTERNAL FUNCTION ageinhoursthreshold
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinhoursthreshold' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinhoursthreshold IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinhoursthreshold IS 'ageinhours clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
 
 DECLARE EXTERNAL FUNCTION ageinhoursthresholdnull
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinhoursthresholdnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinhoursthresholdnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinhoursthresholdnull IS 'As ageinhoursthreshold, then NULL when the clamped value is negative.';
 
 DECLARE EXTERNAL FUNCTION hoursbetween
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'hoursbetween' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION hoursbetween IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION hoursbetween IS 'The absolute value of ageinhours: the hours between two timestamps in either order.';
 
 -- minutes
 
@@ -233,31 +233,31 @@ DECLARE EXTERNAL FUNCTION ageinminutes
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinminutes' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinminutes IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinminutes IS 'Whole minutes from start to end, truncated toward zero; the fractions of a second play no part.';
 
 DECLARE EXTERNAL FUNCTION ageinminutesnull
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinminutesnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinminutesnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinminutesnull IS 'As ageinminutes, but NULL when the value is negative (end before start).';
 
 DECLARE EXTERNAL FUNCTION ageinminutesthreshold
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinminutesthreshold' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinminutesthreshold IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinminutesthreshold IS 'ageinminutes clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
 
 DECLARE EXTERNAL FUNCTION ageinminutesthresholdnull
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinminutesthresholdnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinminutesthresholdnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinminutesthresholdnull IS 'As ageinminutesthreshold, then NULL when the clamped value is negative.';
 
 DECLARE EXTERNAL FUNCTION minutesbetween
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'minutesbetween' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION minutesbetween IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION minutesbetween IS 'The absolute value of ageinminutes: the minutes between two timestamps in either order.';
 
 -- seconds
 
@@ -265,31 +265,31 @@ DECLARE EXTERNAL FUNCTION ageinseconds
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinseconds' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinseconds IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinseconds IS 'Whole seconds from start to end; the fractions of a second play no part.';
 
 DECLARE EXTERNAL FUNCTION ageinsecondsnull
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinsecondsnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinsecondsnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinsecondsnull IS 'As ageinseconds, but NULL when the value is negative (end before start).';
 
 DECLARE EXTERNAL FUNCTION ageinsecondsthreshold
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinsecondsthreshold' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinsecondsthreshold IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinsecondsthreshold IS 'ageinseconds clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
 
 DECLARE EXTERNAL FUNCTION ageinsecondsthresholdnull
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinsecondsthresholdnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinsecondsthresholdnull IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinsecondsthresholdnull IS 'As ageinsecondsthreshold, then NULL when the clamped value is negative.';
 
 DECLARE EXTERNAL FUNCTION secondsbetween
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'secondsbetween' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION secondsbetween IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION secondsbetween IS 'The absolute value of ageinseconds: the seconds between two timestamps in either order.';
 
 -- working days: the last argument holds the ISO weekday numbers (1 = Monday) of the days
 -- that do not count, as decimal digits (67 for Saturday and Sunday).
@@ -298,20 +298,20 @@ DECLARE EXTERNAL FUNCTION ageinworkingdays
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinworkingdays' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinworkingdays IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinworkingdays IS 'Days from start to end less the dates on the ISO weekdays named by the digits of w (67: Saturday, Sunday).';
 
 DECLARE EXTERNAL FUNCTION ageinworkingdaysthreshold
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL,
     INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'ageinworkingdaysthreshold' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ageinworkingdaysthreshold IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ageinworkingdaysthreshold IS 'ageinworkingdays clamped: start, end, min, min switch, max, max switch, w; a bound counts if switch is 1.';
 
 DECLARE EXTERNAL FUNCTION workingdaysbetween
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'workingdaysbetween' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION workingdaysbetween IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION workingdaysbetween IS 'The absolute value of ageinworkingdays(start, end, w): working days in either order.';
 
 -- the day count from 1 January 1900, the dates on one ISO weekday from the earlier to the
 -- later of two timestamps, and the first minus the second in 'h', 'm', 's' or 't' (days).
@@ -320,19 +320,19 @@ DECLARE EXTERNAL FUNCTION dtime
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'dtime' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dtime IS 'D(t)';
+COMMENT ON EXTERNAL FUNCTION dtime IS 'Days from 1 January 1900 to the date of t: 0 on that day, negative before; the time plays no part.';
 
 DECLARE EXTERNAL FUNCTION countweekdays
     TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'countweekdays' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION countweekdays IS 'the number of dates from the earlier to the later of a and b, both included, that fall on ISO weekday w; 0 when w is not 1 to 7';
+COMMENT ON EXTERNAL FUNCTION countweekdays IS 'Dates on ISO weekday w (1 Monday to 7 Sunday) from the earlier to the later of a and b, both counted.';
 
 DECLARE EXTERNAL FUNCTION zeitdifferenz
     TIMESTAMP NULL, TIMESTAMP NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'zeitdifferenz' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION zeitdifferenz IS 'a minus b in the unit: "h" hours, "m" minutes, "s" seconds, "t" days; 0.0 for any other unit text';
+COMMENT ON EXTERNAL FUNCTION zeitdifferenz IS 'a minus b in the unit ''h'' hours, ''m'' minutes, ''s'' seconds or ''t'' days; 0 for any other unit text.';
 
 -- ==== bases.sql
 
@@ -632,133 +632,133 @@ DECLARE EXTERNAL FUNCTION gtin8check
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'gtin8check' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gtin8check IS 'INTEGER check digit of the first 7 digits (GS1)';
+COMMENT ON EXTERNAL FUNCTION gtin8check IS 'The GS1 check digit of the first 7 digits of a text (GTIN-8); other characters are skipped.';
 
 DECLARE EXTERNAL FUNCTION gtin8
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(8) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'gtin8' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gtin8 IS 'CSTRING, 9-byte buffer: the 7 digits and the check digit, "%s%d"';
+COMMENT ON EXTERNAL FUNCTION gtin8 IS 'The first 7 digits of a text with their GS1 check digit appended: a GTIN-8 (EAN-8) number.';
 
 DECLARE EXTERNAL FUNCTION upc12check
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'upc12check' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION upc12check IS 'INTEGER check digit of the first 11 digits (GS1)';
+COMMENT ON EXTERNAL FUNCTION upc12check IS 'The GS1 check digit of the first 11 digits of a text (UPC-A); other characters are skipped.';
 
 DECLARE EXTERNAL FUNCTION upc12
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(12) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'upc12' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION upc12 IS 'CSTRING, 13-byte buffer, "%s%d"';
+COMMENT ON EXTERNAL FUNCTION upc12 IS 'The first 11 digits of a text with their GS1 check digit appended: a UPC-A number.';
 
 DECLARE EXTERNAL FUNCTION gtin13check
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'gtin13check' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gtin13check IS 'INTEGER check digit of the first 12 digits (GS1)';
+COMMENT ON EXTERNAL FUNCTION gtin13check IS 'The GS1 check digit of the first 12 digits of a text (GTIN-13, EAN-13); other characters are skipped.';
 
 DECLARE EXTERNAL FUNCTION gtin13
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(13) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'gtin13' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gtin13 IS 'CSTRING, 14-byte buffer, "%s%d"';
+COMMENT ON EXTERNAL FUNCTION gtin13 IS 'The first 12 digits of a text with their GS1 check digit appended: a GTIN-13 (EAN-13) number.';
 
 DECLARE EXTERNAL FUNCTION gtin14check
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'gtin14check' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gtin14check IS 'INTEGER check digit of the first 13 digits (GS1)';
+COMMENT ON EXTERNAL FUNCTION gtin14check IS 'The GS1 check digit of the first 13 digits of a text (GTIN-14); other characters are skipped.';
 
 DECLARE EXTERNAL FUNCTION gtin14
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(14) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'gtin14' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gtin14 IS 'CSTRING, 15-byte buffer, "%s%d"';
+COMMENT ON EXTERNAL FUNCTION gtin14 IS 'The first 13 digits of a text with their GS1 check digit appended: a GTIN-14 number.';
 
 DECLARE EXTERNAL FUNCTION nve18check
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'nve18check' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION nve18check IS 'INTEGER check digit of the first 17 digits (GS1, SSCC)';
+COMMENT ON EXTERNAL FUNCTION nve18check IS 'The GS1 check digit of the first 17 digits of a text (SSCC, NVE); other characters are skipped.';
 
 DECLARE EXTERNAL FUNCTION nve18
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(18) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'nve18' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION nve18 IS 'CSTRING, 19-byte buffer, "%s%d"';
+COMMENT ON EXTERNAL FUNCTION nve18 IS 'The first 17 digits of a text with their GS1 check digit appended: an 18-digit SSCC (NVE).';
 
 DECLARE EXTERNAL FUNCTION isbn13check
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'isbn13check' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION isbn13check IS 'INTEGER check digit of the first 12 digits (GS1)';
+COMMENT ON EXTERNAL FUNCTION isbn13check IS 'The ISBN-13 check digit (GS1) of the first 12 digits of a text; other characters are skipped.';
 
 DECLARE EXTERNAL FUNCTION isbn13
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(17) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'isbn13' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION isbn13 IS 'CSTRING, 18-byte buffer: the digits in the groups 3-1-5-3, then "-" and the check digit ("%s-%d")';
+COMMENT ON EXTERNAL FUNCTION isbn13 IS 'An ISBN-13 from the first 12 digits of a text: the groups 3-1-5-3, a hyphen and the check digit.';
 
 DECLARE EXTERNAL FUNCTION isbn10check
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'isbn10check' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION isbn10check IS 'INTEGER check value of the first 9 digits (modulo 11), 0 to 10';
+COMMENT ON EXTERNAL FUNCTION isbn10check IS 'The ISBN-10 check value, modulo 11 (0 to 10), of the first 9 digits of a text; other characters are skipped.';
 
 DECLARE EXTERNAL FUNCTION isbn10
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(13) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'isbn10' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION isbn10 IS 'CSTRING, 14-byte buffer: the digits in the groups 1-5-3, then "-" and the check value ("%s-%d")';
+COMMENT ON EXTERNAL FUNCTION isbn10 IS 'An ISBN-10 from the first 9 digits of a text: the groups 1-5-3, a hyphen and the check character, X for 10.';
 
 DECLARE EXTERNAL FUNCTION issn8check
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'issn8check' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION issn8check IS 'INTEGER check value of the first 7 digits (modulo 11), 0 to 10';
+COMMENT ON EXTERNAL FUNCTION issn8check IS 'The ISSN check value, modulo 11 (0 to 10), of the first 7 digits of a text; other characters are skipped.';
 
 DECLARE EXTERNAL FUNCTION issn8
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(9) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'issn8' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION issn8 IS 'CSTRING, 10-byte buffer: the digits in the groups 4-3 and the check value without separator ("%s%d")';
+COMMENT ON EXTERNAL FUNCTION issn8 IS 'An ISSN from the first 7 digits of a text: dddd-ddd and the check character, X for 10.';
 
 DECLARE EXTERNAL FUNCTION upstncheck
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'upstncheck' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION upstncheck IS 'INTEGER UPS check digit';
+COMMENT ON EXTERNAL FUNCTION upstncheck IS 'The UPS check digit of up to 15 digits and capitals after an optional leading ''1Z''; others are skipped.';
 
 DECLARE EXTERNAL FUNCTION upstn
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(21) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'upstn' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION upstn IS 'CSTRING, 22-byte buffer: "1Z ", the data characters (up to 15) in the groups 6, 2 and 7 separated by blanks, and the check digit ("1Z %s%d")';
+COMMENT ON EXTERNAL FUNCTION upstn IS 'A UPS tracking number: ''1Z '', up to 15 digits and capitals in groups of 6, 2 and 7, and the check digit.';
 
 DECLARE EXTERNAL FUNCTION twooffivecheck
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'twooffivecheck' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION twooffivecheck IS 'INTEGER check digit of all digits (GS1)';
+COMMENT ON EXTERNAL FUNCTION twooffivecheck IS 'The GS1 check digit of all digits of a text, for a 2-of-5 bar code; other characters are skipped.';
 
 DECLARE EXTERNAL FUNCTION twooffive
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'twooffive' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION twooffive IS 'CSTRING, 256-byte buffer: all digits and the check digit, "%s%d"';
+COMMENT ON EXTERNAL FUNCTION twooffive IS 'All digits of a text with their GS1 check digit appended, for a 2-of-5 bar code.';
 
 DECLARE EXTERNAL FUNCTION code39check
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(1) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'code39check' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION code39check IS 'CSTRING of one character, 2-byte buffer: the Code 39 check character';
+COMMENT ON EXTERNAL FUNCTION code39check IS 'The Code 39 check character (sum modulo 43) of the digits, capitals and - . $ / + % and blanks of a text.';
 
 DECLARE EXTERNAL FUNCTION code39
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'code39' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION code39 IS 'CSTRING, buffer of the argument''s length plus 2: the data characters and the check character';
+COMMENT ON EXTERNAL FUNCTION code39 IS 'The Code 39 characters of a text (digits, capitals, - . $ / + % and blanks) with their check character.';
 
 -- ==== conditional.sql
 
@@ -784,44 +784,44 @@ DECLARE EXTERNAL FUNCTION aif
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'aif' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION aif IS 'a copy of then when the comparison of left with right by the operator holds, else a copy of else; SQL NULL when any argument is SQL NULL';
+COMMENT ON EXTERNAL FUNCTION aif IS 'aif(l, op, r, a, b): a if l op r holds, else b; = <> < > <= >= compare texts, n= n<> n< n> n<= n>= numbers.';
 
 DECLARE EXTERNAL FUNCTION snvl
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'snvl' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION snvl IS 'a if not NULL, else b if not NULL, else the empty text';
+COMMENT ON EXTERNAL FUNCTION snvl IS 'The first of two texts that is not NULL; the empty text when both are NULL.';
 
 DECLARE EXTERNAL FUNCTION snvl2
     CSTRING(32767) CHARACTER SET OCTETS NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL,
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'snvl2' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION snvl2 IS 'if the selector is not NULL: a, or the empty text when a is NULL; if the selector is NULL: b, or the empty text when b is NULL';
+COMMENT ON EXTERNAL FUNCTION snvl2 IS 'a when the selector is not NULL, else b; the empty text for a NULL a or b. The selector is only tested.';
 
 DECLARE EXTERNAL FUNCTION invl
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'invl' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION invl IS 'a if not NULL, else b if not NULL, else 0';
+COMMENT ON EXTERNAL FUNCTION invl IS 'The first of two INTEGERs that is not NULL; 0 when both are NULL.';
 
 DECLARE EXTERNAL FUNCTION invl2
     CSTRING(32767) CHARACTER SET OCTETS NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'invl2' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION invl2 IS 'as `snvl2`, with 0 for the empty text';
+COMMENT ON EXTERNAL FUNCTION invl2 IS 'a when the selector is not NULL, else b; 0 for a NULL a or b. The selector is only tested.';
 
 DECLARE EXTERNAL FUNCTION dnvl
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'dnvl' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dnvl IS 'a if not NULL, else b if not NULL, else eight zero bytes';
+COMMENT ON EXTERNAL FUNCTION dnvl IS 'The first of two timestamps that is not NULL; day 0 (1858-11-17 00:00:00) when both are NULL.';
 
 DECLARE EXTERNAL FUNCTION dnvl2
     CSTRING(32767) CHARACTER SET OCTETS NULL, TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'dnvl2' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dnvl2 IS 'as `snvl2`, with eight zero bytes for the empty text';
+COMMENT ON EXTERNAL FUNCTION dnvl2 IS 'a when the selector is not NULL, else b; day 0 (1858-11-17 00:00:00) for a NULL a or b.';
 
 -- ==== constants.sql
 
@@ -873,56 +873,56 @@ DECLARE EXTERNAL FUNCTION addyear
     TIMESTAMP NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'addyear' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION addyear IS 't moved by n years; 29 February becomes 1 March when the target year is not a leap year';
+COMMENT ON EXTERNAL FUNCTION addyear IS 'Moves a timestamp by n years; 29 February becomes 1 March in a year without one; fraction dropped.';
 
 DECLARE EXTERNAL FUNCTION addmonth
     TIMESTAMP NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'addmonth' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION addmonth IS 't moved by n months; the day is cut back to the last day of a shorter month';
+COMMENT ON EXTERNAL FUNCTION addmonth IS 'Moves a timestamp by n months; a day past the end of a shorter month becomes its last day.';
 
 DECLARE EXTERNAL FUNCTION addweek
     TIMESTAMP NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'addweek' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION addweek IS '`addseconds`(t, n ? 604800)';
+COMMENT ON EXTERNAL FUNCTION addweek IS 'Moves a timestamp by n weeks of seven days; the time of day is kept, the fraction of a second dropped.';
 
 DECLARE EXTERNAL FUNCTION addday
     TIMESTAMP NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'addday' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION addday IS '`addseconds`(t, n ? 86400)';
+COMMENT ON EXTERNAL FUNCTION addday IS 'Moves a timestamp by n days; the time of day is kept, the fraction of a second dropped.';
 
 DECLARE EXTERNAL FUNCTION addhour
     TIMESTAMP NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'addhour' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION addhour IS '`addseconds`(t, n ? 3600)';
+COMMENT ON EXTERNAL FUNCTION addhour IS 'Moves a timestamp by n hours, across days and months; the fraction of a second is dropped.';
 
 DECLARE EXTERNAL FUNCTION addminute
     TIMESTAMP NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'addminute' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION addminute IS '`addseconds`(t, n ? 60)';
+COMMENT ON EXTERNAL FUNCTION addminute IS 'Moves a timestamp by n minutes, across days and months; the fraction of a second is dropped.';
 
 DECLARE EXTERNAL FUNCTION addsecond
     TIMESTAMP NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'addsecond' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION addsecond IS '`addseconds`(t, n)';
+COMMENT ON EXTERNAL FUNCTION addsecond IS 'Moves a timestamp by n seconds, across days and months; the fraction of a second is dropped.';
 
 DECLARE EXTERNAL FUNCTION incdate
     TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'incdate' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION incdate IS 'months, then years, then days (see below)';
+COMMENT ON EXTERNAL FUNCTION incdate IS 'incdate(t, days, months, years): months first, then years (29 February becomes 28), then days.';
 
 DECLARE EXTERNAL FUNCTION incdatetime
     TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL,
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'incdatetime' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION incdatetime IS 'as `incdate`, then days, hours, minutes and seconds together as one offset';
+COMMENT ON EXTERNAL FUNCTION incdatetime IS 'incdatetime(t, days, months, years, hours, minutes, seconds): months, years, then days and time at once.';
 
 -- ==== date_names.sql
 
@@ -936,73 +936,73 @@ DECLARE EXTERNAL FUNCTION cdowlonglang
     TIMESTAMP NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'cdowlonglang' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cdowlonglang IS 'CSTRING: long weekday name from `DOW`';
+COMMENT ON EXTERNAL FUNCTION cdowlonglang IS 'The weekday name of t in the language of a two-letter code (de, fr, it, uk or us ...); ''???'' for others.';
 
 DECLARE EXTERNAL FUNCTION cdowlong
     TIMESTAMP NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'cdowlong' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cdowlong IS '`cdowlonglang` with the code ?us? (English)';
+COMMENT ON EXTERNAL FUNCTION cdowlong IS 'The English weekday name of t, Sunday to Saturday.';
 
 DECLARE EXTERNAL FUNCTION cdowshortlang
     TIMESTAMP NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'cdowshortlang' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cdowshortlang IS 'CSTRING: short weekday name from `DOWSHORT`, cut to its first 4 bytes';
+COMMENT ON EXTERNAL FUNCTION cdowshortlang IS 'The short weekday name of t in a language, cut to 4 characters (Dutch ''Zond''); ''???'' for an unknown code.';
 
 DECLARE EXTERNAL FUNCTION cdowshort
     TIMESTAMP NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'cdowshort' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cdowshort IS '`cdowshortlang` with ?us?';
+COMMENT ON EXTERNAL FUNCTION cdowshort IS 'The English short weekday name of t, Sun to Sat.';
 
 DECLARE EXTERNAL FUNCTION cmonthlonglang
     TIMESTAMP NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'cmonthlonglang' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cmonthlonglang IS 'CSTRING: month name from `MONTH`';
+COMMENT ON EXTERNAL FUNCTION cmonthlonglang IS 'The month name of t in the language of a two-letter code; ''???'' for an unknown code.';
 
 DECLARE EXTERNAL FUNCTION cmonthlong
     TIMESTAMP NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'cmonthlong' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cmonthlong IS '`cmonthlonglang` with ?us?';
+COMMENT ON EXTERNAL FUNCTION cmonthlong IS 'The English month name of t, January to December.';
 
 DECLARE EXTERNAL FUNCTION cmonthshortlang
     TIMESTAMP NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'cmonthshortlang' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cmonthshortlang IS 'CSTRING: first 3 bytes of the month name, with the French rule below';
+COMMENT ON EXTERNAL FUNCTION cmonthshortlang IS 'The first 3 characters of the month name of t in a language (code fr: Jun, Jul); ''???'' for an unknown code.';
 
 DECLARE EXTERNAL FUNCTION cmonthshort
     TIMESTAMP NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'cmonthshort' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cmonthshort IS '`cmonthshortlang` with ?us?';
+COMMENT ON EXTERNAL FUNCTION cmonthshort IS 'The English month abbreviation of t, Jan to Dec.';
 
 DECLARE EXTERNAL FUNCTION gformatd
     CSTRING(255) CHARACTER SET WIN1252 NULL, TIMESTAMP NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'gformatd' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gformatd IS 'CSTRING: the picture filled in, German names';
+COMMENT ON EXTERNAL FUNCTION gformatd IS 't laid out by a picture of d dd, m mm, yy yyyy, h hh, n nn (minutes), s ss; ddd dddd mmm mmmm: German names.';
 
 DECLARE EXTERNAL FUNCTION datetostr
     TIMESTAMP NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'datetostr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION datetostr IS 'CSTRING: the `strftime` expansion';
+COMMENT ON EXTERNAL FUNCTION datetostr IS 't formatted by the C library''s strftime directives (%Y, %m, %d, %H ...), names in the server''s locale.';
 
 DECLARE EXTERNAL FUNCTION datetostrlang
     TIMESTAMP NULL, CSTRING(255) CHARACTER SET WIN1252 NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'datetostrlang' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION datetostrlang IS 'CSTRING: the expansion with its English names replaced';
+COMMENT ON EXTERNAL FUNCTION datetostrlang IS 't formatted by strftime, its English day and month names translated by a language code; ''???'' if unknown.';
 
 DECLARE EXTERNAL FUNCTION strtotime
     CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS TIME FREE_IT
     ENTRY_POINT 'strtotime' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION strtotime IS 'TIME';
+COMMENT ON EXTERNAL FUNCTION strtotime IS 'A 12-hour clock text ''h:mm[:ss] AM'' or ''PM'' as a TIME; a text not ending in capital AM counts as PM.';
 
 -- ==== date_parts.sql
 
@@ -1015,175 +1015,175 @@ DECLARE EXTERNAL FUNCTION dayofmonth
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'dayofmonth' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dayofmonth IS 'INTEGER `tm_mday`, 1 to 31';
+COMMENT ON EXTERNAL FUNCTION dayofmonth IS 'The day of the month of t, 1 to 31.';
 
 DECLARE EXTERNAL FUNCTION dayofweek
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'dayofweek' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dayofweek IS 'INTEGER 1 (Sunday) to 7 (Saturday)';
+COMMENT ON EXTERNAL FUNCTION dayofweek IS 'The weekday of t, 1 = Sunday to 7 = Saturday.';
 
 DECLARE EXTERNAL FUNCTION r_weekday
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'r_weekday' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_weekday IS 'INTEGER 0 (Sunday) to 6 (Saturday)';
+COMMENT ON EXTERNAL FUNCTION r_weekday IS 'The weekday of t, 0 = Sunday to 6 = Saturday.';
 
 DECLARE EXTERNAL FUNCTION r_dow
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'r_dow' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_dow IS 'INTEGER 1 (Monday) to 7 (Sunday)';
+COMMENT ON EXTERNAL FUNCTION r_dow IS 'The ISO weekday of t, 1 = Monday to 7 = Sunday.';
 
 DECLARE EXTERNAL FUNCTION dayofyear
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'dayofyear' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dayofyear IS 'INTEGER 1 to 366';
+COMMENT ON EXTERNAL FUNCTION dayofyear IS 'The day of the year of t, 1 (1 January) to 366.';
 
 DECLARE EXTERNAL FUNCTION r_yearday
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'r_yearday' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_yearday IS 'INTEGER 0 to 365';
+COMMENT ON EXTERNAL FUNCTION r_yearday IS 'The day of the year of t counted from 0 (1 January) to 365.';
 
 DECLARE EXTERNAL FUNCTION KV_MONTH
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'month' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_MONTH IS 'INTEGER 1 to 12';
+COMMENT ON EXTERNAL FUNCTION KV_MONTH IS 'The month of t, 1 to 12.';
 
 DECLARE EXTERNAL FUNCTION quarter
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'quarter' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION quarter IS 'INTEGER `tm_mon` / 3 + 1, 1 to 4';
+COMMENT ON EXTERNAL FUNCTION quarter IS 'The quarter of the year of t, 1 (January to March) to 4 (October to December).';
 
 DECLARE EXTERNAL FUNCTION KV_YEAR
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'year' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_YEAR IS 'INTEGER `tm_year` + 1900';
+COMMENT ON EXTERNAL FUNCTION KV_YEAR IS 'The year of t.';
 
 DECLARE EXTERNAL FUNCTION KV_HOUR
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'hour' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_HOUR IS 'INTEGER 0 to 23';
+COMMENT ON EXTERNAL FUNCTION KV_HOUR IS 'The hour of t, 0 to 23.';
 
 DECLARE EXTERNAL FUNCTION KV_MINUTE
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'minute' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_MINUTE IS 'INTEGER 0 to 59';
+COMMENT ON EXTERNAL FUNCTION KV_MINUTE IS 'The minute of t, 0 to 59.';
 
 DECLARE EXTERNAL FUNCTION KV_SECOND
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'second' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_SECOND IS 'INTEGER 0 to 59 (whole seconds)';
+COMMENT ON EXTERNAL FUNCTION KV_SECOND IS 'The whole second of t, 0 to 59; the fraction of a second is dropped.';
 
 DECLARE EXTERNAL FUNCTION KV_MILLISECOND
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'millisecond' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_MILLISECOND IS 'INTEGER: the time-of-day field modulo 10000, the fraction of the second in units of 1/10000 s (0 to 9999)';
+COMMENT ON EXTERNAL FUNCTION KV_MILLISECOND IS 'The fraction of the second of t in units of 1/10000 s, 0 to 9999 (ten-thousandths, not thousandths).';
 
 DECLARE EXTERNAL FUNCTION isleapyear
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'isleapyear' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION isleapyear IS 'INTEGER 1 when the timestamp''s year is a leap year, else 0';
+COMMENT ON EXTERNAL FUNCTION isleapyear IS '1 when the year of t is a leap year of the Gregorian calendar, else 0.';
 
 DECLARE EXTERNAL FUNCTION r_isleapyear
     INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'r_isleapyear' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_isleapyear IS 'INTEGER 1 or 0 for that year';
+COMMENT ON EXTERNAL FUNCTION r_isleapyear IS '1 when the year is a Gregorian leap year (divisible by 4, but by 100 only if also by 400), else 0.';
 
 DECLARE EXTERNAL FUNCTION daysofmonth
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'daysofmonth' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION daysofmonth IS 'INTEGER number of days of that month';
+COMMENT ON EXTERNAL FUNCTION daysofmonth IS 'daysofmonth(month, year): the number of days of the month (1 to 12) in that year; 31 for other months.';
 
 DECLARE EXTERNAL FUNCTION lastday
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'lastday' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lastday IS 'INTEGER: `daysofmonth` with the two arguments swapped';
+COMMENT ON EXTERNAL FUNCTION lastday IS 'lastday(year, month): the number of days of the month (1 to 12) in that year; 31 for other months.';
 
 DECLARE EXTERNAL FUNCTION maxdate
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'maxdate' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION maxdate IS 'TIMESTAMP: the later of the two';
+COMMENT ON EXTERNAL FUNCTION maxdate IS 'The later of two timestamps, the fraction of a second included.';
 
 DECLARE EXTERNAL FUNCTION mindate
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'mindate' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION mindate IS 'TIMESTAMP: the earlier of the two';
+COMMENT ON EXTERNAL FUNCTION mindate IS 'The earlier of two timestamps, the fraction of a second included.';
 
 DECLARE EXTERNAL FUNCTION stripdate
     TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'stripdate' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION stripdate IS 'TIMESTAMP: the time of day on 31 December 1899';
+COMMENT ON EXTERNAL FUNCTION stripdate IS 'The time of day of t on 31 December 1899; the fraction of a second is dropped.';
 
 DECLARE EXTERNAL FUNCTION striptime
     TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'striptime' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION striptime IS 'TIMESTAMP: the same day at 00:00:00';
+COMMENT ON EXTERNAL FUNCTION striptime IS 'The date of t at 00:00:00.';
 
 DECLARE EXTERNAL FUNCTION firstdaymonth
     TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'firstdaymonth' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION firstdaymonth IS 'TIMESTAMP: the 1st of the month, 00:00:00';
+COMMENT ON EXTERNAL FUNCTION firstdaymonth IS 'The first day of the month of t, at 00:00:00.';
 
 DECLARE EXTERNAL FUNCTION lastdaymonth
     TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'lastdaymonth' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lastdaymonth IS 'TIMESTAMP: the last day of the month, 00:00:00';
+COMMENT ON EXTERNAL FUNCTION lastdaymonth IS 'The last day of the month of t, at 00:00:00.';
 
 DECLARE EXTERNAL FUNCTION firstdayquarter
     TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'firstdayquarter' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION firstdayquarter IS 'TIMESTAMP: the 1st of the quarter''s first month, 00:00:00';
+COMMENT ON EXTERNAL FUNCTION firstdayquarter IS 'The first day of the quarter of t (1 January, 1 April, 1 July or 1 October), at 00:00:00.';
 
 DECLARE EXTERNAL FUNCTION lastdayquarter
     TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'lastdayquarter' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lastdayquarter IS 'TIMESTAMP: the last day of the quarter, 00:00:00';
+COMMENT ON EXTERNAL FUNCTION lastdayquarter IS 'The last day of the quarter of t (31 March, 30 June, 30 September or 31 December), at 00:00:00.';
 
 DECLARE EXTERNAL FUNCTION firstdayweek
     TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'firstdayweek' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION firstdayweek IS 'TIMESTAMP: the Sunday on or before the day, 00:00:00';
+COMMENT ON EXTERNAL FUNCTION firstdayweek IS 'The Sunday on or before t, at 00:00:00: the first day of its Sunday-to-Saturday week.';
 
 DECLARE EXTERNAL FUNCTION lastdayweek
     TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'lastdayweek' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lastdayweek IS 'TIMESTAMP: the Saturday on or after the day, 00:00:00';
+COMMENT ON EXTERNAL FUNCTION lastdayweek IS 'The Saturday on or after t, at 00:00:00: the last day of its Sunday-to-Saturday week.';
 
 DECLARE EXTERNAL FUNCTION firstdayweekiso
     TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'firstdayweekiso' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION firstdayweekiso IS 'TIMESTAMP: the Monday on or before the day, 00:00:00';
+COMMENT ON EXTERNAL FUNCTION firstdayweekiso IS 'The Monday on or before t, at 00:00:00: the first day of its ISO week.';
 
 DECLARE EXTERNAL FUNCTION lastdayweekiso
     TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'lastdayweekiso' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lastdayweekiso IS 'TIMESTAMP: the Sunday on or after the day, 00:00:00';
+COMMENT ON EXTERNAL FUNCTION lastdayweekiso IS 'The Sunday on or after t, at 00:00:00: the last day of its ISO week.';
 
 -- ==== digit_sums.sql
 
@@ -1193,25 +1193,25 @@ DECLARE EXTERNAL FUNCTION crosssum
     INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'crosssum' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION crosssum IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION crosssum IS 'The sum of the decimal digits of n: 1234 gives 10; 0 for n of 0 or below.';
 
 DECLARE EXTERNAL FUNCTION crossdiff
     INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'crossdiff' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION crossdiff IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION crossdiff IS 'The alternating digit sum of n from the units digit, units - tens + hundreds ...: 1234 gives 2; 0 for n <= 0.';
 
 DECLARE EXTERNAL FUNCTION weightcrosssum
     INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'weightcrosssum' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION weightcrosssum IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION weightcrosssum IS 'The digits of n times their positions from the units digit (1), summed: 1234 gives 20; 0 for n <= 0.';
 
 DECLARE EXTERNAL FUNCTION iteratecrosssum
     INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'iteratecrosssum' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION iteratecrosssum IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION iteratecrosssum IS 'The digit sum of n taken again until one digit is left (the digital root, 1 to 9); 0 for n of 0 or below.';
 
 -- ==== easter.sql
 
@@ -1223,98 +1223,98 @@ DECLARE EXTERNAL FUNCTION osterdatum
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'osterdatum' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION osterdatum IS 'Easter Sunday';
+COMMENT ON EXTERNAL FUNCTION osterdatum IS 'Easter Sunday of a year at 00:00:00 (Gregorian, by Gauss); 81 to 99 mean 1981-1999, 80 and below 2000 on.';
 
 -- Thursday before Shrove Monday
 DECLARE EXTERNAL FUNCTION weiberfastnacht
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'weiberfastnacht' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION weiberfastnacht IS 'Thursday before Shrove Monday (women''s carnival day)';
+COMMENT ON EXTERNAL FUNCTION weiberfastnacht IS 'Women''s Carnival Day (Weiberfastnacht), the Thursday 52 days before Easter Sunday; 00:00:00.';
 
 -- Shrove Monday
 DECLARE EXTERNAL FUNCTION rosenmontag
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'rosenmontag' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION rosenmontag IS 'Shrove Monday (Rose Monday)';
+COMMENT ON EXTERNAL FUNCTION rosenmontag IS 'Rose Monday (Rosenmontag), 48 days before Easter Sunday of the year; 00:00:00.';
 
 -- Shrove Tuesday
 DECLARE EXTERNAL FUNCTION karnevalsdienstag
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'karnevalsdienstag' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION karnevalsdienstag IS 'Shrove Tuesday';
+COMMENT ON EXTERNAL FUNCTION karnevalsdienstag IS 'Shrove Tuesday, 47 days before Easter Sunday of the year; 00:00:00.';
 
 -- Ash Wednesday
 DECLARE EXTERNAL FUNCTION aschermittwoch
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'aschermittwoch' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION aschermittwoch IS 'Ash Wednesday';
+COMMENT ON EXTERNAL FUNCTION aschermittwoch IS 'Ash Wednesday, 46 days before Easter Sunday of the year; 00:00:00.';
 
 -- Palm Sunday
 DECLARE EXTERNAL FUNCTION palmsonntag
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'palmsonntag' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION palmsonntag IS 'Palm Sunday';
+COMMENT ON EXTERNAL FUNCTION palmsonntag IS 'Palm Sunday, one week before Easter Sunday of the year; 00:00:00.';
 
 -- Maundy Thursday
 DECLARE EXTERNAL FUNCTION gruendonnerstag
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'gruendonnerstag' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gruendonnerstag IS 'Maundy Thursday';
+COMMENT ON EXTERNAL FUNCTION gruendonnerstag IS 'Maundy Thursday, 3 days before Easter Sunday of the year; 00:00:00.';
 
 -- Good Friday
 DECLARE EXTERNAL FUNCTION karfreitag
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'karfreitag' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION karfreitag IS 'Good Friday';
+COMMENT ON EXTERNAL FUNCTION karfreitag IS 'Good Friday, 2 days before Easter Sunday of the year; 00:00:00.';
 
 -- Holy Saturday
 DECLARE EXTERNAL FUNCTION ostersamstag
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'ostersamstag' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ostersamstag IS 'Holy Saturday';
+COMMENT ON EXTERNAL FUNCTION ostersamstag IS 'Holy Saturday, the day before Easter Sunday of the year; 00:00:00.';
 
 -- Easter Monday
 DECLARE EXTERNAL FUNCTION ostermontag
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'ostermontag' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ostermontag IS 'Easter Monday';
+COMMENT ON EXTERNAL FUNCTION ostermontag IS 'Easter Monday, the day after Easter Sunday of the year; 00:00:00.';
 
 -- Ascension Day
 DECLARE EXTERNAL FUNCTION himmelfahrt
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'himmelfahrt' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION himmelfahrt IS 'Ascension Day';
+COMMENT ON EXTERNAL FUNCTION himmelfahrt IS 'Ascension Day, 39 days after Easter Sunday of the year; 00:00:00.';
 
 -- Whit Sunday
 DECLARE EXTERNAL FUNCTION pfingstsonntag
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'pfingstsonntag' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION pfingstsonntag IS 'Whit Sunday';
+COMMENT ON EXTERNAL FUNCTION pfingstsonntag IS 'Whit Sunday (Pentecost), 49 days after Easter Sunday of the year; 00:00:00.';
 
 -- Whit Monday
 DECLARE EXTERNAL FUNCTION pfingstmontag
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'pfingstmontag' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION pfingstmontag IS 'Whit Monday';
+COMMENT ON EXTERNAL FUNCTION pfingstmontag IS 'Whit Monday, 50 days after Easter Sunday of the year; 00:00:00.';
 
 -- Corpus Christi
 DECLARE EXTERNAL FUNCTION fronleichnam
     INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'fronleichnam' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION fronleichnam IS 'Corpus Christi';
+COMMENT ON EXTERNAL FUNCTION fronleichnam IS 'Corpus Christi, 60 days after Easter Sunday of the year; 00:00:00.';
 
 -- ==== encoding.sql
 
@@ -1325,112 +1325,112 @@ DECLARE EXTERNAL FUNCTION equaldate
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'equaldate' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION equaldate IS '1 when year, month and day of month are equal, else 0';
+COMMENT ON EXTERNAL FUNCTION equaldate IS '1 when two timestamps fall on the same date, else 0; the time of day plays no part.';
 
 DECLARE EXTERNAL FUNCTION equaldatetime
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'equaldatetime' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION equaldatetime IS '1 when year, month, day, hour, minute and second are equal (the fraction of a second is ignored), else 0';
+COMMENT ON EXTERNAL FUNCTION equaldatetime IS '1 when two timestamps agree to the whole second, else 0; the fraction of a second is ignored.';
 
 -- encodedate(year, month, day); a day past the month's end counts on into the next month.
 DECLARE EXTERNAL FUNCTION encodedate
     INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS DATE FREE_IT
     ENTRY_POINT 'encodedate' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION encodedate IS 'the date; SQL NULL unless month is 1 to 12 and day 1 to 31';
+COMMENT ON EXTERNAL FUNCTION encodedate IS 'encodedate(year, month, day) as a DATE; a day past the end of the month counts on (31 April is 1 May).';
 
 -- As encodedate, and NULL for a day that the month does not have.
 DECLARE EXTERNAL FUNCTION encodedatenull
     INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS DATE FREE_IT
     ENTRY_POINT 'encodedatenull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION encodedatenull IS 'as `encodedate`, and SQL NULL also when the day does not exist in that month';
+COMMENT ON EXTERNAL FUNCTION encodedatenull IS 'encodedatenull(year, month, day) as a DATE; NULL for a day that the month does not have.';
 
 -- r_encodedate(day, month, year)
 DECLARE EXTERNAL FUNCTION r_encodedate
     INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'r_encodedate' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_encodedate IS 'the date at 00:00:00; same checks as `encodedate`';
+COMMENT ON EXTERNAL FUNCTION r_encodedate IS 'r_encodedate(day, month, year) as a TIMESTAMP at 00:00:00; a day past the month''s end counts on.';
 
 -- encodetime(hour, minute, second)
 DECLARE EXTERNAL FUNCTION encodetime
     INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS TIME FREE_IT
     ENTRY_POINT 'encodetime' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION encodetime IS 'the time; SQL NULL unless hour is 0 to 23, minute 0 to 59 and second 0 to 59';
+COMMENT ON EXTERNAL FUNCTION encodetime IS 'encodetime(hour, minute, second) as a TIME.';
 
 DECLARE EXTERNAL FUNCTION encodetimenull
     INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS TIME FREE_IT
     ENTRY_POINT 'encodetimenull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION encodetimenull IS 'the same results as `encodetime`';
+COMMENT ON EXTERNAL FUNCTION encodetimenull IS 'encodetimenull(hour, minute, second) as a TIME, the same as encodetime.';
 
 -- encodetimestamp(year, month, day, hour, minute, second)
 DECLARE EXTERNAL FUNCTION encodetimestamp
     INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'encodetimestamp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION encodetimestamp IS 'the timestamp; the checks of `encodedate` and `encodetime` together';
+COMMENT ON EXTERNAL FUNCTION encodetimestamp IS 'encodetimestamp(year, month, day, hour, minute, second); a day past the month''s end counts on.';
 
 -- r_encodedatetime(day, month, year, hour, minute, second)
 DECLARE EXTERNAL FUNCTION r_encodedatetime
     INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'r_encodedatetime' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_encodedatetime IS 'as `encodetimestamp` with day, month and year in that order';
+COMMENT ON EXTERNAL FUNCTION r_encodedatetime IS 'r_encodedatetime(day, month, year, hour, minute, second); a day past the month''s end counts on.';
 
 -- NULL for a text that is not a period, and for a period beyond the INTEGER range of seconds.
 DECLARE EXTERNAL FUNCTION period2seconds
     CSTRING(256) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'period2seconds' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION period2seconds IS 'the period''s value in seconds; SQL NULL when the text is not a period';
+COMMENT ON EXTERNAL FUNCTION period2seconds IS 'The seconds of a period text [-][days:]hours:minutes:seconds; fields may exceed 23 or 59 (''0:90:00'').';
 
 DECLARE EXTERNAL FUNCTION seconds2period
     INTEGER NULL
     RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'seconds2period' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION seconds2period IS 'the period text of the value';
+COMMENT ON EXTERNAL FUNCTION seconds2period IS 'Seconds as a period text: [-]hh:mm:ss, or [-]dd:hh:mm:ss from one day on, each field at least two digits.';
 
 -- Sums and differences are exact, also beyond the INTEGER range of seconds.
 DECLARE EXTERNAL FUNCTION addperiod
     CSTRING(256) CHARACTER SET WIN1252 NULL, CSTRING(256) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'addperiod' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION addperiod IS 'period text of a + b; SQL NULL when either text is not a period';
+COMMENT ON EXTERNAL FUNCTION addperiod IS 'The sum of two period texts ([-][days:]hh:mm:ss) as a period text, exact beyond the INTEGER range.';
 
 DECLARE EXTERNAL FUNCTION subperiod
     CSTRING(256) CHARACTER SET WIN1252 NULL, CSTRING(256) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'subperiod' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION subperiod IS 'period text of a ? b; SQL NULL when either text is not a period';
+COMMENT ON EXTERNAL FUNCTION subperiod IS 'The first period text minus the second ([-][days:]hh:mm:ss) as a period text.';
 
 -- Timestamps as numbers of days: the day number plus the time of day as a fraction.
 DECLARE EXTERNAL FUNCTION timetodouble
     TIMESTAMP NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'timetodouble' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION timetodouble IS 'the time of day of t as a fraction of a day (the date is ignored)';
+COMMENT ON EXTERNAL FUNCTION timetodouble IS 'The time of day of t as a fraction of a day (06:00:00 is 0.25); the date plays no part.';
 
 DECLARE EXTERNAL FUNCTION datetodouble
     TIMESTAMP NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'datetodouble' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION datetodouble IS 't in the numeric date form';
+COMMENT ON EXTERNAL FUNCTION datetodouble IS 't as a number of days: the engine''s day number (0 = 17 November 1858) plus the time as a fraction.';
 
 DECLARE EXTERNAL FUNCTION doubletodate
     DOUBLE PRECISION NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'doubletodate' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION doubletodate IS 'the timestamp of the numeric date form x';
+COMMENT ON EXTERNAL FUNCTION doubletodate IS 'A number of days since 17 November 1858 as a TIMESTAMP, the fraction as the time to 1/10000 s.';
 
 DECLARE EXTERNAL FUNCTION doubletotime
     DOUBLE PRECISION NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'doubletotime' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION doubletotime IS 'day number 0 with the time of day of `doubletodate`(x)';
+COMMENT ON EXTERNAL FUNCTION doubletotime IS 'The fraction of a number of days as a time of day (to 1/10000 s) on day 0, 17 November 1858.';
 
 -- ==== frame.sql
 
@@ -1439,7 +1439,7 @@ COMMENT ON EXTERNAL FUNCTION doubletotime IS 'day number 0 with the time of day 
 DECLARE EXTERNAL FUNCTION version
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'version' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION version IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION version IS 'The version text of this library build.';
 
 -- ==== industrial_time.sql
 
@@ -1455,43 +1455,43 @@ DECLARE EXTERNAL FUNCTION indminutesbetween
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'indminutesbetween' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION indminutesbetween IS 'industrial minutes between a and b, never negative';
+COMMENT ON EXTERNAL FUNCTION indminutesbetween IS 'The span between two timestamps in industrial minutes (1/100 hour), its minutes rounded first; never negative.';
 
 DECLARE EXTERNAL FUNCTION indminutesbetweenthr
     TIMESTAMP NULL, TIMESTAMP NULL, TIME NULL, INTEGER NULL, TIME NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'indminutesbetweenthr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION indminutesbetweenthr IS 'as `indminutesbetween`, after cutting the earlier timestamp to the start bound and the later one to the end bound; start and end may be SQL NULL';
+COMMENT ON EXTERNAL FUNCTION indminutesbetweenthr IS 'indminutesbetween, the earlier cut up to a start TIME, the later down to an end TIME, each if its switch is 1.';
 
 DECLARE EXTERNAL FUNCTION indminutesbetweenthrib
     TIMESTAMP NULL, TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, TIMESTAMP NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'indminutesbetweenthrib' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION indminutesbetweenthrib IS 'as `indminutesbetweenthr` with the bounds given as timestamps, whose dates are ignored';
+COMMENT ON EXTERNAL FUNCTION indminutesbetweenthrib IS 'As indminutesbetweenthr with the daily start and end given as TIMESTAMPs, whose dates play no part.';
 
 DECLARE EXTERNAL FUNCTION time2dectime
     TIMESTAMP NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'time2dectime' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION time2dectime IS 'the time of day of t in decimal hours (the date is ignored)';
+COMMENT ON EXTERNAL FUNCTION time2dectime IS 'The time of day of t in decimal hours, 13:30:00 is 13.5; the fraction of a second counts, the date does not.';
 
 DECLARE EXTERNAL FUNCTION dectime2time
     DOUBLE PRECISION NULL
     RETURNS TIME FREE_IT
     ENTRY_POINT 'dectime2time' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dectime2time IS 'the time of day of x decimal hours, to the nearest second';
+COMMENT ON EXTERNAL FUNCTION dectime2time IS 'Decimal hours as a TIME to the nearest second: 7.25 is 07:15:00, 7.33 is 07:19:48.';
 
 DECLARE EXTERNAL FUNCTION time2indtime
     TIMESTAMP NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'time2indtime' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION time2indtime IS 'the time of day of t in industrial time (the date is ignored)';
+COMMENT ON EXTERNAL FUNCTION time2indtime IS 'The time of day of t in industrial time: hours and hundredths (13:30 is 13.5), the minute rounded at 30 s.';
 
 DECLARE EXTERNAL FUNCTION indtime2time
     DOUBLE PRECISION NULL
     RETURNS TIME FREE_IT
     ENTRY_POINT 'indtime2time' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION indtime2time IS 'the time of day of x hours of industrial time, to the nearest minute';
+COMMENT ON EXTERNAL FUNCTION indtime2time IS 'Industrial time, hours and hundredths of an hour, as a TIME to the nearest minute: 7.5 is 07:30:00.';
 
 -- ==== maths.sql
 
@@ -1504,61 +1504,61 @@ DECLARE EXTERNAL FUNCTION integerabs
     INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'integerabs' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION integerabs IS '?n when n is below 0, else n (?2147483648 stays ?2147483648)';
+COMMENT ON EXTERNAL FUNCTION integerabs IS 'The absolute value of an INTEGER; -2147483648 has none and stays -2147483648.';
 
 DECLARE EXTERNAL FUNCTION maxnum
     DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'maxnum' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION maxnum IS 'a if a ? b, else b (b when either is NaN)';
+COMMENT ON EXTERNAL FUNCTION maxnum IS 'The larger of two numbers.';
 
 DECLARE EXTERNAL FUNCTION minnum
     DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'minnum' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION minnum IS 'b if b < a, else a (b when either is NaN)';
+COMMENT ON EXTERNAL FUNCTION minnum IS 'The smaller of two numbers.';
 
 DECLARE EXTERNAL FUNCTION modulo
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'modulo' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION modulo IS '0 if b = 0, else the remainder of a divided by b truncated toward zero (sign of a)';
+COMMENT ON EXTERNAL FUNCTION modulo IS 'The remainder of a divided by b, with the sign of a (-7 by 3 gives -1); 0 when b is 0.';
 
 DECLARE EXTERNAL FUNCTION isdivisibleby
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'isdivisibleby' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION isdivisibleby IS '0 if b = 0, else 1 if that remainder is 0, else 0';
+COMMENT ON EXTERNAL FUNCTION isdivisibleby IS '1 when a is divisible by b without remainder, else 0; 0 when b is 0.';
 
 DECLARE EXTERNAL FUNCTION r_div
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'r_div' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_div IS '0 if b = 0, else the quotient of a by b truncated toward zero (the C library''s `div`)';
+COMMENT ON EXTERNAL FUNCTION r_div IS 'The quotient of a by b truncated toward zero (-7 by 2 gives -3); 0 when b is 0.';
 
 DECLARE EXTERNAL FUNCTION evenodd
     INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'evenodd' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION evenodd IS '1 if n is even, 0 if odd (negative numbers by their lowest bit)';
+COMMENT ON EXTERNAL FUNCTION evenodd IS '1 when n is even, 0 when it is odd.';
 
 DECLARE EXTERNAL FUNCTION fact
     INTEGER NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'fact' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION fact IS 'n! for n from 1 to 100 (1 ? 2 ? ? ? n in extended precision); 0 for every other n, also for 0';
+COMMENT ON EXTERNAL FUNCTION fact IS 'n factorial as a DOUBLE for n from 1 to 100; 0 for any other n, 0 included.';
 
 DECLARE EXTERNAL FUNCTION equalfloat
     DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'equalfloat' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION equalfloat IS '1 if a = b (IEEE comparison; NaN equals nothing), else 0';
+COMMENT ON EXTERNAL FUNCTION equalfloat IS '1 when two DOUBLE values are exactly equal, else 0.';
 
 DECLARE EXTERNAL FUNCTION equalinteger
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'equalinteger' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION equalinteger IS '1 if a = b, else 0';
+COMMENT ON EXTERNAL FUNCTION equalinteger IS '1 when two INTEGERs are equal, else 0.';
 
 -- By value: these two cannot answer NULL, and give 0 when an argument is NULL.
 
@@ -1566,13 +1566,13 @@ DECLARE EXTERNAL FUNCTION r_z
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION BY VALUE
     ENTRY_POINT 'r_z' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_z IS 'x';
+COMMENT ON EXTERNAL FUNCTION r_z IS 'x itself, passed by value.';
 
 DECLARE EXTERNAL FUNCTION r_dividezero
     DOUBLE PRECISION NULL, DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION BY VALUE
     ENTRY_POINT 'r_dividezero' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_dividezero IS 'c if b = 0, else a / b';
+COMMENT ON EXTERNAL FUNCTION r_dividezero IS 'r_dividezero(a, b, c): a divided by b, or c when b is 0.';
 
 -- Floating point: IEEE infinities and NaN pass through; f_sign of NaN is NULL.
 
@@ -1580,61 +1580,61 @@ DECLARE EXTERNAL FUNCTION f_sign
     DOUBLE PRECISION NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'f_sign' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_sign IS '1 if x > 0, 0 if x = 0, ?1 if x < 0';
+COMMENT ON EXTERNAL FUNCTION f_sign IS 'The sign of x: 1 when positive, 0 for zero, -1 when negative.';
 
 DECLARE EXTERNAL FUNCTION f_sqrt
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f_sqrt' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_sqrt IS 'square root';
+COMMENT ON EXTERNAL FUNCTION f_sqrt IS 'The square root of x.';
 
 DECLARE EXTERNAL FUNCTION f_ln
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f_ln' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_ln IS 'natural logarithm';
+COMMENT ON EXTERNAL FUNCTION f_ln IS 'The natural logarithm of x.';
 
 DECLARE EXTERNAL FUNCTION f_log
     DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f_log' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_log IS 'ln(a) / ln(b): the logarithm of a to the base b';
+COMMENT ON EXTERNAL FUNCTION f_log IS 'f_log(a, b): the logarithm of a to the base b, ln a / ln b.';
 
 DECLARE EXTERNAL FUNCTION f_log10
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f_log10' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_log10 IS 'decimal logarithm';
+COMMENT ON EXTERNAL FUNCTION f_log10 IS 'The decimal logarithm of x.';
 
 DECLARE EXTERNAL FUNCTION f_exp
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f_exp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_exp IS 'e to the power x';
+COMMENT ON EXTERNAL FUNCTION f_exp IS 'e to the power x.';
 
 DECLARE EXTERNAL FUNCTION f_power
     DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f_power' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_power IS 'x to the power y (the C library''s `pow`)';
+COMMENT ON EXTERNAL FUNCTION f_power IS 'f_power(x, y): x to the power y.';
 
 DECLARE EXTERNAL FUNCTION f_floor
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f_floor' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_floor IS 'largest whole number not above x';
+COMMENT ON EXTERNAL FUNCTION f_floor IS 'The largest whole number not above x.';
 
 DECLARE EXTERNAL FUNCTION f_ceiling
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f_ceiling' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_ceiling IS 'smallest whole number not below x';
+COMMENT ON EXTERNAL FUNCTION f_ceiling IS 'The smallest whole number not below x.';
 
 DECLARE EXTERNAL FUNCTION f_frac
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f_frac' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_frac IS 'fractional part with the sign of x: x ? floor(x) for x > 0, x ? ceiling(x) for x < 0, 0 for x = 0';
+COMMENT ON EXTERNAL FUNCTION f_frac IS 'The fractional part of x with the sign of x: 2.75 gives 0.75, -2.75 gives -0.75.';
 
 -- Trigonometry in radians and degrees; the inverse functions answer NULL outside -1 to 1.
 
@@ -1642,103 +1642,103 @@ DECLARE EXTERNAL FUNCTION sin_rad
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sin_rad' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sin_rad IS 'never';
+COMMENT ON EXTERNAL FUNCTION sin_rad IS 'The sine of x radians.';
 
 DECLARE EXTERNAL FUNCTION cos_rad
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cos_rad' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cos_rad IS 'never';
+COMMENT ON EXTERNAL FUNCTION cos_rad IS 'The cosine of x radians.';
 
 DECLARE EXTERNAL FUNCTION tan_rad
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'tan_rad' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION tan_rad IS 'never';
+COMMENT ON EXTERNAL FUNCTION tan_rad IS 'The tangent of x radians.';
 
 DECLARE EXTERNAL FUNCTION cot_rad
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cot_rad' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cot_rad IS 'never (x = 0 gives infinity)';
+COMMENT ON EXTERNAL FUNCTION cot_rad IS 'The cotangent of x radians, 1 / tan x.';
 
 DECLARE EXTERNAL FUNCTION arcsin_rad
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arcsin_rad' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arcsin_rad IS 'x < ?1 or x > 1';
+COMMENT ON EXTERNAL FUNCTION arcsin_rad IS 'The arc sine of x in radians, -pi/2 to pi/2.';
 
 DECLARE EXTERNAL FUNCTION arccos_rad
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arccos_rad' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arccos_rad IS 'x < ?1 or x > 1';
+COMMENT ON EXTERNAL FUNCTION arccos_rad IS 'The arc cosine of x in radians, 0 to pi.';
 
 DECLARE EXTERNAL FUNCTION arctan_rad
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arctan_rad' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arctan_rad IS 'never';
+COMMENT ON EXTERNAL FUNCTION arctan_rad IS 'The arc tangent of x in radians, -pi/2 to pi/2.';
 
 DECLARE EXTERNAL FUNCTION arctan2_rad
     DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arctan2_rad' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arctan2_rad IS 'never';
+COMMENT ON EXTERNAL FUNCTION arctan2_rad IS 'arctan2_rad(y, x): the angle of the point (x, y) in radians, -pi to pi.';
 
 DECLARE EXTERNAL FUNCTION arccot_rad
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arccot_rad' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arccot_rad IS 'never';
+COMMENT ON EXTERNAL FUNCTION arccot_rad IS 'The reciprocal of the arc tangent of x, 1 / atan x, in radians (not the arc cotangent atan(1/x)).';
 
 DECLARE EXTERNAL FUNCTION sin_deg
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sin_deg' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sin_deg IS 'never';
+COMMENT ON EXTERNAL FUNCTION sin_deg IS 'The sine of x degrees.';
 
 DECLARE EXTERNAL FUNCTION cos_deg
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cos_deg' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cos_deg IS 'never';
+COMMENT ON EXTERNAL FUNCTION cos_deg IS 'The cosine of x degrees.';
 
 DECLARE EXTERNAL FUNCTION tan_deg
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'tan_deg' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION tan_deg IS 'never';
+COMMENT ON EXTERNAL FUNCTION tan_deg IS 'The tangent of x degrees.';
 
 DECLARE EXTERNAL FUNCTION cot_deg
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cot_deg' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cot_deg IS 'never';
+COMMENT ON EXTERNAL FUNCTION cot_deg IS 'The cotangent of x degrees, 1 / tan x.';
 
 DECLARE EXTERNAL FUNCTION arcsin_deg
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arcsin_deg' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arcsin_deg IS 'x < ?1 or x > 1';
+COMMENT ON EXTERNAL FUNCTION arcsin_deg IS 'The arc sine of x in degrees, -90 to 90.';
 
 DECLARE EXTERNAL FUNCTION arccos_deg
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arccos_deg' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arccos_deg IS 'x < ?1 or x > 1';
+COMMENT ON EXTERNAL FUNCTION arccos_deg IS 'The arc cosine of x in degrees, 0 to 180.';
 
 DECLARE EXTERNAL FUNCTION arctan_deg
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arctan_deg' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arctan_deg IS 'never';
+COMMENT ON EXTERNAL FUNCTION arctan_deg IS 'The arc tangent of x in degrees, -90 to 90.';
 
 DECLARE EXTERNAL FUNCTION arccot_deg
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arccot_deg' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arccot_deg IS 'never';
+COMMENT ON EXTERNAL FUNCTION arccot_deg IS 'The reciprocal of the arc tangent of x, 1 / atan x in radians, converted to degrees.';
 
 -- Hyperbolic and area-hyperbolic functions; cothyp and the inverse ones answer NULL outside
 -- their domain.
@@ -1747,49 +1747,49 @@ DECLARE EXTERNAL FUNCTION sinhyp
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sinhyp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sinhyp IS 'never';
+COMMENT ON EXTERNAL FUNCTION sinhyp IS 'The hyperbolic sine of x.';
 
 DECLARE EXTERNAL FUNCTION coshyp
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'coshyp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION coshyp IS 'never';
+COMMENT ON EXTERNAL FUNCTION coshyp IS 'The hyperbolic cosine of x.';
 
 DECLARE EXTERNAL FUNCTION tanhyp
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'tanhyp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION tanhyp IS 'never';
+COMMENT ON EXTERNAL FUNCTION tanhyp IS 'The hyperbolic tangent of x.';
 
 DECLARE EXTERNAL FUNCTION cothyp
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cothyp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cothyp IS 'x = 0';
+COMMENT ON EXTERNAL FUNCTION cothyp IS 'The hyperbolic cotangent of x, 1 / tanh x.';
 
 DECLARE EXTERNAL FUNCTION arsinh
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arsinh' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arsinh IS 'never';
+COMMENT ON EXTERNAL FUNCTION arsinh IS 'The area hyperbolic sine of x, ln(x + sqrt(x*x + 1)).';
 
 DECLARE EXTERNAL FUNCTION arcosh
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arcosh' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arcosh IS 'x < 1';
+COMMENT ON EXTERNAL FUNCTION arcosh IS 'The area hyperbolic cosine of x, ln(x + sqrt(x*x - 1)).';
 
 DECLARE EXTERNAL FUNCTION artanh
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'artanh' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION artanh IS 'x ? ?1 or x ? 1';
+COMMENT ON EXTERNAL FUNCTION artanh IS 'The area hyperbolic tangent of x, ln((1 + x) / (1 - x)) / 2.';
 
 DECLARE EXTERNAL FUNCTION arcoth
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'arcoth' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arcoth IS '?1 ? x ? 1';
+COMMENT ON EXTERNAL FUNCTION arcoth IS 'The area hyperbolic cotangent of x, ln((x + 1) / (x - 1)) / 2.';
 
 -- Bit operations on 32-bit integers; shift counts are taken modulo 32.
 
@@ -1797,49 +1797,49 @@ DECLARE EXTERNAL FUNCTION f_bin_and
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'f_bin_and' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_bin_and IS 'bitwise AND, OR, exclusive OR';
+COMMENT ON EXTERNAL FUNCTION f_bin_and IS 'The bitwise AND of two INTEGERs.';
 
 DECLARE EXTERNAL FUNCTION f_bin_or
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'f_bin_or' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_bin_or IS 'bitwise AND, OR, exclusive OR';
+COMMENT ON EXTERNAL FUNCTION f_bin_or IS 'The bitwise OR of two INTEGERs.';
 
 DECLARE EXTERNAL FUNCTION f_bin_xor
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'f_bin_xor' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_bin_xor IS 'bitwise AND, OR, exclusive OR';
+COMMENT ON EXTERNAL FUNCTION f_bin_xor IS 'The bitwise exclusive OR of two INTEGERs.';
 
 DECLARE EXTERNAL FUNCTION f_bin_not
     INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'f_bin_not' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_bin_not IS 'bitwise complement';
+COMMENT ON EXTERNAL FUNCTION f_bin_not IS 'The bitwise complement of an INTEGER, -n - 1.';
 
 DECLARE EXTERNAL FUNCTION f_bin_shl
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'f_bin_shl' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_bin_shl IS 'a shifted left by n modulo 32 (the low 5 bits of n)';
+COMMENT ON EXTERNAL FUNCTION f_bin_shl IS 'f_bin_shl(a, n): a shifted left by n bits, n taken modulo 32.';
 
 DECLARE EXTERNAL FUNCTION f_bin_shr
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'f_bin_shr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_bin_shr IS 'a shifted right by n modulo 32, arithmetically (the sign bit is copied in)';
+COMMENT ON EXTERNAL FUNCTION f_bin_shr IS 'f_bin_shr(a, n): a shifted right by n bits, n taken modulo 32; the sign bit is copied in.';
 
 DECLARE EXTERNAL FUNCTION r_getbit
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'r_getbit' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_getbit IS 'bit n of a (0 or 1), bit 0 being the lowest; ?1 when n is outside 0 to 31';
+COMMENT ON EXTERNAL FUNCTION r_getbit IS 'r_getbit(a, n): bit n of a, 0 or 1, bit 0 the lowest; -1 for n outside 0 to 31.';
 
 DECLARE EXTERNAL FUNCTION r_setbit
     INTEGER NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'r_setbit' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_setbit IS 'a with bit n set (v = 1) or cleared (v = 0); a unchanged when n is outside 0 to 31 or v is neither 0 nor 1';
+COMMENT ON EXTERNAL FUNCTION r_setbit IS 'r_setbit(a, n, v): a with bit n set (v = 1) or cleared (v = 0); a unchanged for n outside 0-31 or other v.';
 
 -- Random numbers from the library's shared pseudo-random generator.
 
@@ -1847,24 +1847,24 @@ DECLARE EXTERNAL FUNCTION intrandom
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'intrandom' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION intrandom IS 'lo + trunc(r ? (hi ? lo + 1) ? 2^?31), in lo to hi';
+COMMENT ON EXTERNAL FUNCTION intrandom IS 'intrandom(lo, hi): a pseudo-random INTEGER from lo to hi, both included.';
 
 DECLARE EXTERNAL FUNCTION getrandom
     INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'getrandom' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION getrandom IS 'trunc(r ? (n + 1) ? 2^?31), in 0 to n';
+COMMENT ON EXTERNAL FUNCTION getrandom IS 'getrandom(n): a pseudo-random INTEGER from 0 to n, both included.';
 
 DECLARE EXTERNAL FUNCTION doublerandom
     INTEGER NULL, INTEGER NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'doublerandom' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION doublerandom IS 'r ? (hi ? lo + 1) ? 2^?31 + lo, in lo (inclusive) to hi + 1 (exclusive)';
+COMMENT ON EXTERNAL FUNCTION doublerandom IS 'doublerandom(lo, hi): a pseudo-random DOUBLE from lo (included) up to hi + 1 (excluded).';
 
 DECLARE EXTERNAL FUNCTION f_rand
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f_rand' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_rand IS 'r / 2147483647.0, in 0 to 1 inclusive';
+COMMENT ON EXTERNAL FUNCTION f_rand IS 'A pseudo-random DOUBLE from 0 to 1, both included.';
 
 -- ==== md5.sql
 
@@ -1907,7 +1907,7 @@ DECLARE EXTERNAL FUNCTION numinwords
     DOUBLE PRECISION NULL, INTEGER NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(400) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'numinwords' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION numinwords IS 'CSTRING: the number in words';
+COMMENT ON EXTERNAL FUNCTION numinwords IS 'x spelled digit by digit in the language of a code, cut to 0-10 decimals, framed by ***; ''???'' if unknown.';
 
 -- ==== padding.sql
 
@@ -2024,69 +2024,69 @@ DECLARE EXTERNAL FUNCTION zahlrunden
     DOUBLE PRECISION NULL, INTEGER NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'zahlrunden' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION zahlrunden IS 'x to n decimals, halves away from zero (`intern_zahlrunden`)';
+COMMENT ON EXTERNAL FUNCTION zahlrunden IS 'x rounded to n decimals (n below 0 counts as 0), halves away from zero: 2.675 to 2 gives 2.68, -2.5 gives -3.';
 
 DECLARE EXTERNAL FUNCTION roundtoeven
     DOUBLE PRECISION NULL, INTEGER NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'roundtoeven' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION roundtoeven IS 'x to n decimals, halves to even';
+COMMENT ON EXTERNAL FUNCTION roundtoeven IS 'x rounded to n decimals (n below 0 counts as 0), halves to the even neighbour: 2.5 gives 2, 3.5 gives 4.';
 
 DECLARE EXTERNAL FUNCTION softround
     DOUBLE PRECISION NULL, INTEGER NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'softround' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION softround IS 'x unchanged if the magnitude of x ? 10^n is below 1, else as `zahlrunden` with double-rounded scaling';
+COMMENT ON EXTERNAL FUNCTION softround IS 'As zahlrunden, but x comes back unchanged when it is too small to reach one unit of the n-th decimal.';
 
 DECLARE EXTERNAL FUNCTION roundfloat
     DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'roundfloat' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION roundfloat IS 'step ? floor(x / step + 0.5); 0 when step is 0';
+COMMENT ON EXTERNAL FUNCTION roundfloat IS 'x rounded to the nearest multiple of step, halves upward (-2.5 by 1 gives -2); 0 when step is 0.';
 
 DECLARE EXTERNAL FUNCTION f_round
     DOUBLE PRECISION NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'f_round' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_round IS 'x + 0.5 (x below 0: x ? 0.5), truncated toward zero';
+COMMENT ON EXTERNAL FUNCTION f_round IS 'x rounded to an INTEGER, halves away from zero; -2147483648 outside the INTEGER range.';
 
 DECLARE EXTERNAL FUNCTION f_truncate
     DOUBLE PRECISION NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'f_truncate' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f_truncate IS 'x truncated toward zero';
+COMMENT ON EXTERNAL FUNCTION f_truncate IS 'x truncated toward zero to an INTEGER; -2147483648 outside the INTEGER range.';
 
 DECLARE EXTERNAL FUNCTION doubleabs
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'doubleabs' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION doubleabs IS '?x when x is below 0, else x';
+COMMENT ON EXTERNAL FUNCTION doubleabs IS 'The absolute value of x.';
 
 DECLARE EXTERNAL FUNCTION prozente
     DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'prozente' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION prozente IS '(100 / b) ? a ? 100 in extended precision: the percentage by which a exceeds b';
+COMMENT ON EXTERNAL FUNCTION prozente IS 'prozente(a, b): the percentage by which a exceeds b, 100 / b * a - 100 (110 and 100 give 10).';
 
 -- Money texts hold 34 characters: an amount whose text would be longer is NULL.
 DECLARE EXTERNAL FUNCTION dollarval
     DOUBLE PRECISION NULL
     RETURNS CSTRING(34) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'dollarval' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dollarval IS 'x written with "$%.2f"';
+COMMENT ON EXTERNAL FUNCTION dollarval IS 'x as a dollar amount with two decimals, rounded as printf rounds: $1234.50, $-3.00; no thousands separators.';
 
 DECLARE EXTERNAL FUNCTION euroval
     DOUBLE PRECISION NULL
     RETURNS CSTRING(34) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'euroval' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION euroval IS 'x written with "%.2f EUR"';
+COMMENT ON EXTERNAL FUNCTION euroval IS 'x as a euro amount with two decimals and '' EUR'', rounded as printf rounds: 2.50 EUR; no thousands separators.';
 
 -- Fixed-point texts hold 256 characters: a longer text is NULL.
 DECLARE EXTERNAL FUNCTION fixedpoint
     DOUBLE PRECISION NULL, INTEGER NULL
     RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'fixedpoint' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION fixedpoint IS 'x written with "%.*f" and precision n';
+COMMENT ON EXTERNAL FUNCTION fixedpoint IS 'x as text with n decimals (n below 0: six), rounded as printf rounds, exact halves to even: 0.125 is 0.12.';
 
 -- fixedpointlang(x, decimals, decimal separator, thousands separator)
 DECLARE EXTERNAL FUNCTION fixedpointlang
@@ -2094,7 +2094,7 @@ DECLARE EXTERNAL FUNCTION fixedpointlang
     CSTRING(256) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'fixedpointlang' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION fixedpointlang IS 'x rounded by `intern_zahlrunden`, written with n decimals and the given separators';
+COMMENT ON EXTERNAL FUNCTION fixedpointlang IS 'fixedpointlang(x, n, point, group): x rounded half away from zero to n decimals, with separators of choice.';
 
 -- ==== searching.sql
 
@@ -3126,61 +3126,61 @@ DECLARE EXTERNAL FUNCTION KV_WEEK
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'week' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_WEEK IS 'INTEGER, simple Sunday-week number 1 to 54';
+COMMENT ON EXTERNAL FUNCTION KV_WEEK IS 'Simple Sunday week of t, 1 to 54: weeks run Sunday to Saturday and the week of 1 January is week 1.';
 
 DECLARE EXTERNAL FUNCTION weekofyear
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'weekofyear' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION weekofyear IS 'INTEGER, week number of the four-day Sunday rule, 1 to 53';
+COMMENT ON EXTERNAL FUNCTION weekofyear IS 'Sunday-to-Saturday week of t, 1 to 53, week 1 holding 4 January; early or late days may fall in another year.';
 
 DECLARE EXTERNAL FUNCTION yearofyear
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'yearofyear' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION yearofyear IS 'INTEGER, week-year of the four-day Sunday rule';
+COMMENT ON EXTERNAL FUNCTION yearofyear IS 'The year that the weekofyear week of t belongs to: 2009 for Friday 1 January 2010.';
 
 DECLARE EXTERNAL FUNCTION woy
     TIMESTAMP NULL
     RETURNS CSTRING(16) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'woy' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION woy IS 'CSTRING: week-year and week of the four-day Sunday rule in the format "%d%02d"; 257-byte buffer';
+COMMENT ON EXTERNAL FUNCTION woy IS 'The yearofyear year and the weekofyear week of t as one text, ''200952'' for Friday 1 January 2010.';
 
 DECLARE EXTERNAL FUNCTION kalenderwoche
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'kalenderwoche' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION kalenderwoche IS 'INTEGER, ISO 8601 week number 1 to 53';
+COMMENT ON EXTERNAL FUNCTION kalenderwoche IS 'The ISO 8601 week of t, 1 to 53: weeks run Monday to Sunday, week 1 holds the first Thursday of the year.';
 
 DECLARE EXTERNAL FUNCTION woyiso
     TIMESTAMP NULL
     RETURNS CSTRING(16) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'woyiso' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION woyiso IS 'CSTRING: ISO week-year and week in the format "%04d%02d"; 7-byte buffer';
+COMMENT ON EXTERNAL FUNCTION woyiso IS 'The ISO 8601 week-year (4 digits) and week (2 digits) of t as one text, ''200953'' for Friday 1 January 2010.';
 
 DECLARE EXTERNAL FUNCTION firstdaykw
     INTEGER NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'firstdaykw' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION firstdaykw IS 'TIMESTAMP: Monday of that ISO week, 00:00:00';
+COMMENT ON EXTERNAL FUNCTION firstdaykw IS 'firstdaykw(week, year): the Monday of that ISO 8601 week, 00:00:00; other weeks count on into other years.';
 
 DECLARE EXTERNAL FUNCTION lastdaykw
     INTEGER NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'lastdaykw' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lastdaykw IS 'TIMESTAMP: Sunday of that ISO week (`firstdaykw` plus 6 days)';
+COMMENT ON EXTERNAL FUNCTION lastdaykw IS 'lastdaykw(week, year): the Sunday of that ISO 8601 week, 00:00:00.';
 
 DECLARE EXTERNAL FUNCTION firstdaywoy
     INTEGER NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'firstdaywoy' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION firstdaywoy IS 'TIMESTAMP: Sunday that starts that week of the simple Sunday count, 00:00:00';
+COMMENT ON EXTERNAL FUNCTION firstdaywoy IS 'firstdaywoy(week, year): the Sunday starting that week of the KV_WEEK count (1 January in week 1), 00:00:00.';
 
 DECLARE EXTERNAL FUNCTION lastdaywoy
     INTEGER NULL, INTEGER NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'lastdaywoy' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lastdaywoy IS 'TIMESTAMP: Saturday that ends it (`firstdaywoy` plus 6 days)';
+COMMENT ON EXTERNAL FUNCTION lastdaywoy IS 'lastdaywoy(week, year): the Saturday that ends that week of the KV_WEEK count (1 January in week 1), 00:00:00.';
 
 -- ==== words.sql
 

@@ -20,41 +20,41 @@ DECLARE EXTERNAL FUNCTION aif
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'aif' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION aif IS 'a copy of then when the comparison of left with right by the operator holds, else a copy of else; SQL NULL when any argument is SQL NULL';
+COMMENT ON EXTERNAL FUNCTION aif IS 'aif(l, op, r, a, b): a if l op r holds, else b; = <> < > <= >= compare texts, n= n<> n< n> n<= n>= numbers.';
 
 DECLARE EXTERNAL FUNCTION snvl
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'snvl' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION snvl IS 'a if not NULL, else b if not NULL, else the empty text';
+COMMENT ON EXTERNAL FUNCTION snvl IS 'The first of two texts that is not NULL; the empty text when both are NULL.';
 
 DECLARE EXTERNAL FUNCTION snvl2
     CSTRING(32767) CHARACTER SET OCTETS NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL,
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'snvl2' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION snvl2 IS 'if the selector is not NULL: a, or the empty text when a is NULL; if the selector is NULL: b, or the empty text when b is NULL';
+COMMENT ON EXTERNAL FUNCTION snvl2 IS 'a when the selector is not NULL, else b; the empty text for a NULL a or b. The selector is only tested.';
 
 DECLARE EXTERNAL FUNCTION invl
     INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'invl' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION invl IS 'a if not NULL, else b if not NULL, else 0';
+COMMENT ON EXTERNAL FUNCTION invl IS 'The first of two INTEGERs that is not NULL; 0 when both are NULL.';
 
 DECLARE EXTERNAL FUNCTION invl2
     CSTRING(32767) CHARACTER SET OCTETS NULL, INTEGER NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'invl2' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION invl2 IS 'as `snvl2`, with 0 for the empty text';
+COMMENT ON EXTERNAL FUNCTION invl2 IS 'a when the selector is not NULL, else b; 0 for a NULL a or b. The selector is only tested.';
 
 DECLARE EXTERNAL FUNCTION dnvl
     TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'dnvl' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dnvl IS 'a if not NULL, else b if not NULL, else eight zero bytes';
+COMMENT ON EXTERNAL FUNCTION dnvl IS 'The first of two timestamps that is not NULL; day 0 (1858-11-17 00:00:00) when both are NULL.';
 
 DECLARE EXTERNAL FUNCTION dnvl2
     CSTRING(32767) CHARACTER SET OCTETS NULL, TIMESTAMP NULL, TIMESTAMP NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'dnvl2' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dnvl2 IS 'as `snvl2`, with eight zero bytes for the empty text';
+COMMENT ON EXTERNAL FUNCTION dnvl2 IS 'a when the selector is not NULL, else b; day 0 (1858-11-17 00:00:00) for a NULL a or b.';
