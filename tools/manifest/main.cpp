@@ -36,7 +36,7 @@ std::string lower(std::string s) {
 std::string c_quote(const std::string& s) {
     std::string q = "\"";
     for (char c : s) {
-        if (c == '"' || c == '\\')
+        if (c == '"' || c == '\\' || c == '?') // '?' too: no trigraph may form
             q += '\\';
         q += c;
     }
