@@ -344,49 +344,49 @@ DECLARE EXTERNAL FUNCTION convertfrombase
     CSTRING(256) CHARACTER SET WIN1252 NULL, INTEGER NULL, CSTRING(256) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'convertfrombase' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION convertfrombase IS 'INTEGER';
+COMMENT ON EXTERNAL FUNCTION convertfrombase IS 'The digit string read in base, the alphabet''s i-th character (from 0) being digit i; wraps at 32 bits.';
 
 DECLARE EXTERNAL FUNCTION converttobase
     INTEGER NULL, INTEGER NULL, CSTRING(256) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'converttobase' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION converttobase IS 'CSTRING, buffer of 257 bytes';
+COMMENT ON EXTERNAL FUNCTION converttobase IS 'The value as a digit string in base, the alphabet''s i-th character (from 0) being digit i.';
 
 DECLARE EXTERNAL FUNCTION convertfrom33
     CSTRING(256) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'convertfrom33' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION convertfrom33 IS 'INTEGER (`convertfrombase` with base 33 and the fixed alphabet)';
+COMMENT ON EXTERNAL FUNCTION convertfrom33 IS 'A base-33 digit string read as an integer; the digits are 1 to 9 and A to Z without O, 1 standing for zero.';
 
 DECLARE EXTERNAL FUNCTION convertto33
     INTEGER NULL
     RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'convertto33' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION convertto33 IS 'CSTRING (`converttobase` with base 33 and the fixed alphabet)';
+COMMENT ON EXTERNAL FUNCTION convertto33 IS 'The value in base 33 with the digits 1 to 9 and A to Z without O (1 for zero, Y for 32).';
 
 DECLARE EXTERNAL FUNCTION inttohex
     INTEGER NULL, INTEGER NULL
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'inttohex' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION inttohex IS 'CSTRING';
+COMMENT ON EXTERNAL FUNCTION inttohex IS 'The value as an unsigned 32-bit lower-case hexadecimal number, zero-filled on the left to width digits.';
 
 DECLARE EXTERNAL FUNCTION hextoint
     CSTRING(256) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'hextoint' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION hextoint IS 'INTEGER';
+COMMENT ON EXTERNAL FUNCTION hextoint IS 'The hexadecimal text, in either case, as a 32-bit integer (''ffffffff'' is -1); only its last 8 digits count.';
 
 DECLARE EXTERNAL FUNCTION roman2arabic
     CSTRING(256) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'roman2arabic' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION roman2arabic IS 'INTEGER';
+COMMENT ON EXTERNAL FUNCTION roman2arabic IS 'The value of a Roman numeral in either case, also out of order (IIX is 10); -1 for any other character.';
 
 DECLARE EXTERNAL FUNCTION arabic2roman
     INTEGER NULL
     RETURNS CSTRING(249) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'arabic2roman' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION arabic2roman IS 'CSTRING, buffer of 250 bytes';
+COMMENT ON EXTERNAL FUNCTION arabic2roman IS 'The value as a Roman numeral, thousands as repeated M; the empty text outside 1 to 200000.';
 
 -- ==== blobs.sql
 
@@ -406,128 +406,128 @@ DECLARE EXTERNAL FUNCTION blobaspchar
     BLOB
     RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
     ENTRY_POINT 'blobaspchar' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobaspchar IS 'the text form, in a buffer of `blob_total_length` + 1 bytes';
+COMMENT ON EXTERNAL FUNCTION blobaspchar IS 'The blob''s text without its trailing white space; a NUL byte in the blob ends the text.';
 
 DECLARE EXTERNAL FUNCTION blobmid
     BLOB, INTEGER NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
     ENTRY_POINT 'blobmid' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobmid IS 'piece of the text form; see Algorithms';
+COMMENT ON EXTERNAL FUNCTION blobmid IS 'Up to count bytes of the blob from start (0-based, below 0 counts as 0); trailing white space is left out.';
 
 DECLARE EXTERNAL FUNCTION r_blobmid
     BLOB, INTEGER NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
     ENTRY_POINT 'r_blobmid' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_blobmid IS 'exactly `blobmid` with start ? 1; a start of 0 or below counts as 1';
+COMMENT ON EXTERNAL FUNCTION r_blobmid IS 'As blobmid with start counted from 1: up to count bytes from the start-th; a start below 1 counts as 1.';
 
 DECLARE EXTERNAL FUNCTION blobleft
     BLOB, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
     ENTRY_POINT 'blobleft' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobleft IS '`blobmid` with start 0 and count n';
+COMMENT ON EXTERNAL FUNCTION blobleft IS 'The first n bytes of the blob; trailing white space is left out.';
 
 DECLARE EXTERNAL FUNCTION blobright
     BLOB, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
     ENTRY_POINT 'blobright' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobright IS '`blobmid` with start `blob_total_length` ? n and count n';
+COMMENT ON EXTERNAL FUNCTION blobright IS 'The last n bytes of the blob; trailing white space counts in n but is left out of the answer.';
 
 DECLARE EXTERNAL FUNCTION blobsize
     BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'blobsize' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobsize IS '`blob_total_length`';
+COMMENT ON EXTERNAL FUNCTION blobsize IS 'The blob''s length in bytes (UTF-8 bytes for the text of a UTF8 database).';
 
 DECLARE EXTERNAL FUNCTION blobmaxsegmentlength
     BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'blobmaxsegmentlength' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobmaxsegmentlength IS '`blob_max_segment`';
+COMMENT ON EXTERNAL FUNCTION blobmaxsegmentlength IS 'The length in bytes of the blob''s longest segment.';
 
 DECLARE EXTERNAL FUNCTION blobsegmentcount
     BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'blobsegmentcount' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobsegmentcount IS '`blob_number_segments`';
+COMMENT ON EXTERNAL FUNCTION blobsegmentcount IS 'The number of segments the blob is stored in.';
 
 DECLARE EXTERNAL FUNCTION blobline
     BLOB, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
     ENTRY_POINT 'blobline' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobline IS 'line n of the text form; see Algorithms';
+COMMENT ON EXTERNAL FUNCTION blobline IS 'Line n (1-based) of the blob''s text, whose lines end in CR LF: the byte before each LF is dropped as its CR.';
 
 DECLARE EXTERNAL FUNCTION blobcompare
     BLOB, BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'blobcompare' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobcompare IS '1 if the text forms are equal byte for byte, else 0';
+COMMENT ON EXTERNAL FUNCTION blobcompare IS '1 if the two blobs hold the same text, trailing white space aside, else 0.';
 
 DECLARE EXTERNAL FUNCTION b_strcmp
     BLOB, BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'b_strcmp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION b_strcmp IS 'comparison of b''s text form with a''s; see below';
+COMMENT ON EXTERNAL FUNCTION b_strcmp IS '-1, 0 or 1 as the second blob''s text sorts before, equal to or after the first one''s, byte by byte.';
 
 DECLARE EXTERNAL FUNCTION bloblinecount
     BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'bloblinecount' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION bloblinecount IS 'number of lines of the text form';
+COMMENT ON EXTERNAL FUNCTION bloblinecount IS 'The number of lines of the blob''s text: its line feeds, plus 1 for a last line without one.';
 
 DECLARE EXTERNAL FUNCTION blobwordcount
     BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'blobwordcount' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobwordcount IS 'number of words of the text form';
+COMMENT ON EXTERNAL FUNCTION blobwordcount IS 'The number of words of the blob''s text, words being separated by spaces, tabs and line feeds.';
 
 DECLARE EXTERNAL FUNCTION strblob
     CSTRING(32767) CHARACTER SET NONE NULL, BLOB
     RETURNS PARAMETER 2
     ENTRY_POINT 'strblob' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION strblob IS 'the text without trailing white space';
+COMMENT ON EXTERNAL FUNCTION strblob IS 'A blob holding the text without its trailing white space.';
 
 DECLARE EXTERNAL FUNCTION blobcat
     BLOB, BLOB, BLOB
     RETURNS PARAMETER 3
     ENTRY_POINT 'blobcat' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobcat IS 'a, then "\r\n", then b';
+COMMENT ON EXTERNAL FUNCTION blobcat IS 'Blob a, then CR LF, then blob b.';
 
 DECLARE EXTERNAL FUNCTION blobcatstr
     BLOB, CSTRING(32767) CHARACTER SET NONE NULL, BLOB
     RETURNS PARAMETER 3
     ENTRY_POINT 'blobcatstr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobcatstr IS 'a, then "\r\n", then the text without trailing white space';
+COMMENT ON EXTERNAL FUNCTION blobcatstr IS 'The blob, then CR LF, then the text without its trailing white space.';
 
 DECLARE EXTERNAL FUNCTION blobsubstr
     BLOB, CSTRING(32767) CHARACTER SET NONE NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'blobsubstr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobsubstr IS '0-based position of the first occurrence in the text form, ?1 if none';
+COMMENT ON EXTERNAL FUNCTION blobsubstr IS 'The 0-based position in bytes of the first occurrence of pattern in the blob''s text, -1 if there is none.';
 
 DECLARE EXTERNAL FUNCTION b_strpos
     CSTRING(32767) CHARACTER SET NONE NULL, BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'b_strpos' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION b_strpos IS '1-based position of the first occurrence, 0 if none';
+COMMENT ON EXTERNAL FUNCTION b_strpos IS 'The 1-based position in bytes of the first occurrence of the pattern in the blob''s text, 0 if there is none.';
 
 DECLARE EXTERNAL FUNCTION b_textpos
     CSTRING(32767) CHARACTER SET NONE NULL, BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'b_textpos' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION b_textpos IS 'as `b_strpos`, matching case-insensitively';
+COMMENT ON EXTERNAL FUNCTION b_textpos IS 'As b_strpos, ignoring letter case (in UTF-8 text only the case of a to z).';
 
 DECLARE EXTERNAL FUNCTION excelblob
     BLOB
     RETURNS CSTRING(32000) CHARACTER SET NONE FREE_IT
     ENTRY_POINT 'excelblob' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION excelblob IS 'the quoted spreadsheet form of the text form (Part 4.4, `intern_excelstring`)';
+COMMENT ON EXTERNAL FUNCTION excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
 
 DECLARE EXTERNAL FUNCTION blobreplacestring
     BLOB, CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL,
     INTEGER NULL, INTEGER NULL, BLOB
     RETURNS PARAMETER 6
     ENTRY_POINT 'blobreplacestring' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blobreplacestring IS 'the blob''s text form with replacements (Part 4.3)';
+COMMENT ON EXTERNAL FUNCTION blobreplacestring IS 'A blob of the blob''s text with search replaced, by the flags all and ignorecase as in replacestring.';
 
 -- ==== case_tables.sql
 
@@ -540,86 +540,86 @@ DECLARE EXTERNAL FUNCTION KV_UPPER
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'upper' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_UPPER IS 'every byte through `StringUpTab`';
+COMMENT ON EXTERNAL FUNCTION KV_UPPER IS 'Upper case of Western European text: a to z and the accented Latin-1 letters; sharp s stays as it is.';
 
 DECLARE EXTERNAL FUNCTION KV_LOWER
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'lower' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_LOWER IS 'every byte through `StringLoTab`';
+COMMENT ON EXTERNAL FUNCTION KV_LOWER IS 'Lower case of Western European text: A to Z and the accented Latin-1 capitals.';
 
 DECLARE EXTERNAL FUNCTION rupper
     CSTRING(32767) CHARACTER SET WIN1251 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1251 FREE_IT
     ENTRY_POINT 'rupper' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION rupper IS 'every byte through `upper_win1251`';
+COMMENT ON EXTERNAL FUNCTION rupper IS 'Upper case of Cyrillic text (Windows-1251): a to z, the Russian letters, and Ukrainian i, ie and yi.';
 
 DECLARE EXTERNAL FUNCTION rlower
     CSTRING(32767) CHARACTER SET WIN1251 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1251 FREE_IT
     ENTRY_POINT 'rlower' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION rlower IS 'every byte through `lower_win1251`';
+COMMENT ON EXTERNAL FUNCTION rlower IS 'Lower case of Cyrillic text (Windows-1251): A to Z, the Russian letters, and Ukrainian I, Ie and Yi.';
 
 DECLARE EXTERNAL FUNCTION rlatin
     CSTRING(32767) CHARACTER SET WIN1251 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1251 FREE_IT
     ENTRY_POINT 'rlatin' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION rlatin IS 'every byte through `latin_win1251`';
+COMMENT ON EXTERNAL FUNCTION rlatin IS 'Cyrillic text (Windows-1251) in Latin letters, one for each (Zh, Y and Ya as J; hard and soft sign as _).';
 
 DECLARE EXTERNAL FUNCTION propercase
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'propercase' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION propercase IS 'first character of each word upper case, the rest lower case';
+COMMENT ON EXTERNAL FUNCTION propercase IS 'Each word with its first letter in upper case and the rest in lower case; apostrophes and hyphens end words.';
 
 DECLARE EXTERNAL FUNCTION collatebr
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'collatebr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION collatebr IS 'accented Latin-1 letters replaced by plain capitals';
+COMMENT ON EXTERNAL FUNCTION collatebr IS 'Accented Latin-1 letters of either case as their plain capital, for sorting; every other character stays.';
 
 DECLARE EXTERNAL FUNCTION keyup
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'keyup' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION keyup IS 'the search key, at most n characters';
+COMMENT ON EXTERNAL FUNCTION keyup IS 'A search key of at most n capitals and digits: accents dropped, sharp s as SS, blanks and signs removed.';
 
 DECLARE EXTERNAL FUNCTION rot13
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'rot13' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION rot13 IS 'ASCII letters rotated by 13 places';
+COMMENT ON EXTERNAL FUNCTION rot13 IS 'ASCII letters moved 13 places through the alphabet, so that applying it twice gives the text back.';
 
 DECLARE EXTERNAL FUNCTION convertsymbols
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL,
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'convertsymbols' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION convertsymbols IS 'each character found in from replaced by the character at the same position in to';
+COMMENT ON EXTERNAL FUNCTION convertsymbols IS 'Each character found in from replaced by the character at the same position in to.';
 
 DECLARE EXTERNAL FUNCTION stripstring
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'stripstring' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION stripstring IS 'the text without the given characters';
+COMMENT ON EXTERNAL FUNCTION stripstring IS 'The text without any of the given characters.';
 
 DECLARE EXTERNAL FUNCTION stripstringhold
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'stripstringhold' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION stripstringhold IS 'only the given characters of the text';
+COMMENT ON EXTERNAL FUNCTION stripstringhold IS 'Only the characters of the text that are among the given ones, in their order.';
 
 DECLARE EXTERNAL FUNCTION digits
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'digits' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION digits IS 'only the digits: `stripstringhold` with "0123456789"';
+COMMENT ON EXTERNAL FUNCTION digits IS 'Only the digits 0 to 9 of the text.';
 
 DECLARE EXTERNAL FUNCTION telefonnr
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'telefonnr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION telefonnr IS 'the dialling digits with the last ones masked';
+COMMENT ON EXTERNAL FUNCTION telefonnr IS 'The digits of a phone number (and a leading +) with the last hidden ones as *; all * if hidden is more.';
 
 -- ==== check_digits.sql
 
@@ -831,39 +831,39 @@ COMMENT ON EXTERNAL FUNCTION dnvl2 IS 'a when the selector is not NULL, else b; 
 DECLARE EXTERNAL FUNCTION KV_PI
     RETURNS DOUBLE PRECISION BY VALUE
     ENTRY_POINT 'pi' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_PI IS '3.141592653589793';
+COMMENT ON EXTERNAL FUNCTION KV_PI IS 'Pi, the double nearest to 3.141592653589793.';
 
 DECLARE EXTERNAL FUNCTION euler
     RETURNS DOUBLE PRECISION BY VALUE
     ENTRY_POINT 'euler' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION euler IS '2.718281828459045';
+COMMENT ON EXTERNAL FUNCTION euler IS 'Euler''s number e, the double nearest to 2.718281828459045.';
 
 DECLARE EXTERNAL FUNCTION c
     RETURNS INTEGER BY VALUE
     ENTRY_POINT 'c' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION c IS '299792458 (speed of light in metres per second)';
+COMMENT ON EXTERNAL FUNCTION c IS 'The speed of light in metres per second, 299792458.';
 
 DECLARE EXTERNAL FUNCTION g
     RETURNS DOUBLE PRECISION BY VALUE
     ENTRY_POINT 'g' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION g IS '9.80665 (standard gravity in metres per second squared)';
+COMMENT ON EXTERNAL FUNCTION g IS 'Standard gravity in metres per second squared, the double nearest to 9.80665.';
 
 DECLARE EXTERNAL FUNCTION k
     RETURNS DOUBLE PRECISION BY VALUE
     ENTRY_POINT 'k' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION k IS '-273.15 (absolute zero in degrees Celsius)';
+COMMENT ON EXTERNAL FUNCTION k IS 'Absolute zero in degrees Celsius, the double nearest to -273.15 (negative: it is not an offset).';
 
 DECLARE EXTERNAL FUNCTION degtorad
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'degtorad' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION degtorad IS 'x / 180 ? ?';
+COMMENT ON EXTERNAL FUNCTION degtorad IS 'Degrees converted to radians: x / 180 * pi.';
 
 DECLARE EXTERNAL FUNCTION radtodeg
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'radtodeg' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION radtodeg IS 'x / ? ? 180';
+COMMENT ON EXTERNAL FUNCTION radtodeg IS 'Radians converted to degrees: x / pi * 180.';
 
 -- ==== date_arithmetic.sql
 
@@ -1877,7 +1877,7 @@ DECLARE EXTERNAL FUNCTION encryptmd5
     CSTRING(32767) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'encryptmd5' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION encryptmd5 IS 'CSTRING(32), 33-byte buffer: the digest as 32 lower-case hex digits; SQL NULL for a null argument';
+COMMENT ON EXTERNAL FUNCTION encryptmd5 IS 'The MD5 digest of the text''s bytes as 32 lower-case hexadecimal digits (a digest: nothing is encrypted).';
 
 -- ==== number_format.sql
 
@@ -1888,13 +1888,13 @@ DECLARE EXTERNAL FUNCTION floattostr
     DOUBLE PRECISION NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(63) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'floattostr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION floattostr IS 'CSTRING(64): the formatted value';
+COMMENT ON EXTERNAL FUNCTION floattostr IS 'The number in a printf-style format with one conversion at most; d, i, o, u, x, X round it, halves to even.';
 
 DECLARE EXTERNAL FUNCTION inttostr
     INTEGER NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(31) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'inttostr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION inttostr IS 'CSTRING(32): the formatted value';
+COMMENT ON EXTERNAL FUNCTION inttostr IS 'The integer in a printf-style format of at most one integer conversion (d, i, o, u, x or X); others give ''''.';
 
 -- ==== number_words.sql
 
@@ -1919,84 +1919,84 @@ DECLARE EXTERNAL FUNCTION ltrim
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'ltrim' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ltrim IS 'the text without its leading white space';
+COMMENT ON EXTERNAL FUNCTION ltrim IS 'The text without its leading white space; the no-break space does not count as white space.';
 
 DECLARE EXTERNAL FUNCTION rtrim
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'rtrim' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION rtrim IS 'the text without its trailing white space';
+COMMENT ON EXTERNAL FUNCTION rtrim IS 'The text without its trailing white space.';
 
 DECLARE EXTERNAL FUNCTION lrtrim
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'lrtrim' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lrtrim IS 'the text without leading and trailing white space';
+COMMENT ON EXTERNAL FUNCTION lrtrim IS 'The text without leading and trailing white space.';
 
 DECLARE EXTERNAL FUNCTION padleft
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL,
     INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'padleft' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION padleft IS 'text right-aligned in width, filled on the left';
+COMMENT ON EXTERNAL FUNCTION padleft IS 'The text filled on the left to width characters with fill, aligned at the text; a longer text is never cut.';
 
 DECLARE EXTERNAL FUNCTION r_padleft
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL,
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'r_padleft' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_padleft IS '`padleft` with the last two arguments swapped';
+COMMENT ON EXTERNAL FUNCTION r_padleft IS 'padleft with width and fill swapped: the text filled on the left to width characters.';
 
 DECLARE EXTERNAL FUNCTION padright
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL,
     INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'padright' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION padright IS 'text left-aligned in width, filled on the right';
+COMMENT ON EXTERNAL FUNCTION padright IS 'The text filled on the right to width characters with fill, repeated; a longer text is never cut.';
 
 DECLARE EXTERNAL FUNCTION r_padright
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL,
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'r_padright' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_padright IS '`padright` with the last two arguments swapped';
+COMMENT ON EXTERNAL FUNCTION r_padright IS 'padright with width and fill swapped: the text filled on the right to width characters.';
 
 DECLARE EXTERNAL FUNCTION padcenter
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL,
     INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'padcenter' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION padcenter IS 'text centred in width, filled on both sides';
+COMMENT ON EXTERNAL FUNCTION padcenter IS 'The text centred in width characters, each side filled from the fill''s start; an odd extra goes to the left.';
 
 DECLARE EXTERNAL FUNCTION linewrap
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'linewrap' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION linewrap IS 'the next line of at most width characters from start';
+COMMENT ON EXTERNAL FUNCTION linewrap IS 'The next line from start (0-based), at most width characters, broken after the last white space that fits.';
 
 DECLARE EXTERNAL FUNCTION strofchar
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'strofchar' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION strofchar IS 'the first character of text, n times';
+COMMENT ON EXTERNAL FUNCTION strofchar IS 'The first character of the text, n times; n below 1 gives the empty text.';
 
 DECLARE EXTERNAL FUNCTION KV_SPACE
     INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'space' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_SPACE IS 'n spaces (`strofchar` of " ")';
+COMMENT ON EXTERNAL FUNCTION KV_SPACE IS 'n spaces; n below 1 gives the empty text.';
 
 DECLARE EXTERNAL FUNCTION strrepeat
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'strrepeat' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION strrepeat IS 'the text n times in a row';
+COMMENT ON EXTERNAL FUNCTION strrepeat IS 'The text n times in a row; n below 1 gives the empty text.';
 
 DECLARE EXTERNAL FUNCTION repeattrim
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'repeattrim' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION repeattrim IS 'every run of the character reduced to one';
+COMMENT ON EXTERNAL FUNCTION repeattrim IS 'Every run of the character (the first of the second argument) reduced to one; other characters stay.';
 
 -- ==== phonetic.sql
 
@@ -2007,13 +2007,13 @@ DECLARE EXTERNAL FUNCTION soundex
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(5) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'soundex' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION soundex IS 'CSTRING of exactly 5 characters, in a 6-byte buffer';
+COMMENT ON EXTERNAL FUNCTION soundex IS 'The Soundex code of a name: its first letter in upper case and four digits for the consonants that follow.';
 
 DECLARE EXTERNAL FUNCTION gsoundex
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'gsoundex' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gsoundex IS 'CSTRING of at most the name''s length, in a buffer of the name''s length plus one';
+COMMENT ON EXTERNAL FUNCTION gsoundex IS 'A phonetic code of letters for German names (umlauts, sch, ph, ei and the like): names that sound alike agree.';
 
 -- ==== rounding.sql
 
@@ -2106,69 +2106,69 @@ DECLARE EXTERNAL FUNCTION substr
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'substr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION substr IS '0-based position of the first occurrence, ?1 if none';
+COMMENT ON EXTERNAL FUNCTION substr IS 'The 0-based position of the first occurrence of pattern in the text, -1 if there is none.';
 
 DECLARE EXTERNAL FUNCTION substrnull
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'substrnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION substrnull IS 'as `substr`, SQL NULL if none';
+COMMENT ON EXTERNAL FUNCTION substrnull IS 'The 0-based position of the first occurrence of pattern in the text.';
 
 DECLARE EXTERNAL FUNCTION strsub
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'strsub' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION strsub IS 'as `substr`, arguments in the other order';
+COMMENT ON EXTERNAL FUNCTION strsub IS 'As substr with the arguments the other way round: the pattern first, then the text.';
 
 DECLARE EXTERNAL FUNCTION strsubnull
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'strsubnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION strsubnull IS 'as `substrnull`, arguments in the other order';
+COMMENT ON EXTERNAL FUNCTION strsubnull IS 'As substrnull with the arguments the other way round: the pattern first, then the text.';
 
 DECLARE EXTERNAL FUNCTION strpos
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'strpos' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION strpos IS '1-based position of the first occurrence, 0 if none';
+COMMENT ON EXTERNAL FUNCTION strpos IS 'The 1-based position of the first occurrence of the pattern (first argument) in the text, 0 if there is none.';
 
 DECLARE EXTERNAL FUNCTION stringcount
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'stringcount' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION stringcount IS 'number of occurrences without overlap';
+COMMENT ON EXTERNAL FUNCTION stringcount IS 'The number of occurrences of pattern in the text, counted without overlap.';
 
 DECLARE EXTERNAL FUNCTION r_stringcount
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'r_stringcount' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_stringcount IS 'as `stringcount`, arguments in the other order';
+COMMENT ON EXTERNAL FUNCTION r_stringcount IS 'As stringcount with the arguments the other way round: the pattern first, then the text.';
 
 DECLARE EXTERNAL FUNCTION equalstring
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'equalstring' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION equalstring IS '1 if the texts are byte for byte equal, else 0';
+COMMENT ON EXTERNAL FUNCTION equalstring IS '1 if the two texts are equal character for character, letter case included, else 0.';
 
 DECLARE EXTERNAL FUNCTION r_strcmp
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'r_strcmp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_strcmp IS 'negative, 0 or positive as a sorts before, equal to or after b';
+COMMENT ON EXTERNAL FUNCTION r_strcmp IS '-1, 0 or 1 as a sorts before, equal to or after b by Windows-1252 codes (accented letters after z).';
 
 DECLARE EXTERNAL FUNCTION KV_REPLACE
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL,
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'replace' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_REPLACE IS 'every occurrence replaced, exact matching';
+COMMENT ON EXTERNAL FUNCTION KV_REPLACE IS 'The text with every occurrence of search replaced, matched exactly; an empty search changes nothing.';
 
 DECLARE EXTERNAL FUNCTION replacestring
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET WIN1252 NULL,
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'replacestring' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION replacestring IS 'replacement through `intern_replacestring` with the engine''s allocator';
+COMMENT ON EXTERNAL FUNCTION replacestring IS 'Replaces search in the text: every occurrence if all is not 0, else the first; ignorecase not 0 ignores case.';
 
 -- ==== substrings.sql
 
@@ -2179,116 +2179,116 @@ DECLARE EXTERNAL FUNCTION KV_LEFT
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'left' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_LEFT IS 'the first min(max(n, 0), len) characters';
+COMMENT ON EXTERNAL FUNCTION KV_LEFT IS 'The first n characters of the text; n below 0 gives the empty text, n beyond its length the whole text.';
 
 DECLARE EXTERNAL FUNCTION KV_RIGHT
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'right' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_RIGHT IS 'the last min(max(n, 0), len) characters';
+COMMENT ON EXTERNAL FUNCTION KV_RIGHT IS 'The last n characters of the text; n below 0 gives the empty text, n beyond its length the whole text.';
 
 DECLARE EXTERNAL FUNCTION mid
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'mid' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION mid IS 'up to count characters from start; see Algorithms';
+COMMENT ON EXTERNAL FUNCTION mid IS 'Up to count characters from start (0-based); a start outside the text or a count below 1 gives the empty text.';
 
 DECLARE EXTERNAL FUNCTION mid1
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'mid1' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION mid1 IS 'exactly `mid` with start ? 1';
+COMMENT ON EXTERNAL FUNCTION mid1 IS 'Up to count characters from start, counted from 1; a start below 1 or past the end gives the empty text.';
 
 DECLARE EXTERNAL FUNCTION strcopy
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'strcopy' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION strcopy IS 'the same rule and results as `mid`';
+COMMENT ON EXTERNAL FUNCTION strcopy IS 'The same as mid: up to count characters from start (0-based).';
 
 DECLARE EXTERNAL FUNCTION strstuff
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL, INTEGER NULL,
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'strstuff' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION strstuff IS 'deletes count characters at start and puts insert in their place; see Algorithms';
+COMMENT ON EXTERNAL FUNCTION strstuff IS 'Puts insert in place of count characters at start (1-based); a start past the end appends to the text.';
 
 DECLARE EXTERNAL FUNCTION strrm
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'strrm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION strrm IS 'the text without the character at position; see Algorithms';
+COMMENT ON EXTERNAL FUNCTION strrm IS 'The text without the character at position (0-based); a position outside the text removes the last character.';
 
 DECLARE EXTERNAL FUNCTION KV_REVERSE
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'reverse' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_REVERSE IS 'the characters in reverse order';
+COMMENT ON EXTERNAL FUNCTION KV_REVERSE IS 'The characters of the text in reverse order.';
 
 DECLARE EXTERNAL FUNCTION stringlength
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'stringlength' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION stringlength IS 'len';
+COMMENT ON EXTERNAL FUNCTION stringlength IS 'The number of characters of the text (each one Windows-1252 byte).';
 
 DECLARE EXTERNAL FUNCTION KV_CHARACTER
     INTEGER NULL
     RETURNS CSTRING(1) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'character' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION KV_CHARACTER IS 'one character whose byte is code modulo 256';
+COMMENT ON EXTERNAL FUNCTION KV_CHARACTER IS 'The character whose Windows-1252 code is the low 8 bits of code (321 gives ''A''); code 0 gives the empty text.';
 
 DECLARE EXTERNAL FUNCTION ord
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS SMALLINT FREE_IT
     ENTRY_POINT 'ord' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ord IS 'the byte value (0 to 255) of the first character; 0 for the empty text';
+COMMENT ON EXTERNAL FUNCTION ord IS 'The Windows-1252 code (0 to 255) of the first character; 0 for the empty text.';
 
 DECLARE EXTERNAL FUNCTION predecessor
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(1) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'predecessor' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION predecessor IS 'one character: first byte of text plus step, modulo 256';
+COMMENT ON EXTERNAL FUNCTION predecessor IS 'One character: the first character''s code plus step, wrapping at 256 (it steps up, despite its name).';
 
 DECLARE EXTERNAL FUNCTION successor
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(1) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'successor' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION successor IS 'one character: first byte of text minus step, modulo 256';
+COMMENT ON EXTERNAL FUNCTION successor IS 'One character: the first character''s code minus step, wrapping at 256 (it steps down, despite its name).';
 
 DECLARE EXTERNAL FUNCTION crlf
     RETURNS CSTRING(2) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'crlf' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION crlf IS 'carriage return and line feed (bytes 13, 10)';
+COMMENT ON EXTERNAL FUNCTION crlf IS 'Carriage return and line feed (codes 13 and 10).';
 
 DECLARE EXTERNAL FUNCTION lf
     RETURNS CSTRING(1) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'lf' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lf IS 'line feed (byte 10)';
+COMMENT ON EXTERNAL FUNCTION lf IS 'A line feed (code 10).';
 
 DECLARE EXTERNAL FUNCTION tab
     RETURNS CSTRING(1) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'tab' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION tab IS 'horizontal tab (byte 9)';
+COMMENT ON EXTERNAL FUNCTION tab IS 'A horizontal tab (code 9).';
 
 DECLARE EXTERNAL FUNCTION nbsp
     RETURNS CSTRING(1) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'nbsp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION nbsp IS 'no-break space (byte 160)';
+COMMENT ON EXTERNAL FUNCTION nbsp IS 'A no-break space (code 160).';
 
 DECLARE EXTERNAL FUNCTION dqm
     RETURNS CSTRING(1) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'dqm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dqm IS 'double quotation mark (byte 34)';
+COMMENT ON EXTERNAL FUNCTION dqm IS 'A double quotation mark (code 34).';
 
 DECLARE EXTERNAL FUNCTION sqm
     RETURNS CSTRING(1) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'sqm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sqm IS 'apostrophe (byte 39)';
+COMMENT ON EXTERNAL FUNCTION sqm IS 'An apostrophe (code 39).';
 
 DECLARE EXTERNAL FUNCTION r_c
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252
     ENTRY_POINT 'r_c' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_c IS 'returns its argument unchanged; see below';
+COMMENT ON EXTERNAL FUNCTION r_c IS 'Its argument, unchanged: the caller''s own text is handed back without a copy.';
 
 -- ==== units.sql
 
@@ -2300,721 +2300,721 @@ DECLARE EXTERNAL FUNCTION in2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'in2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION in2m IS 'inch ? metre';
+COMMENT ON EXTERNAL FUNCTION in2m IS 'Inches to metres: x * 2.54 / 100.';
 
 DECLARE EXTERNAL FUNCTION m2in
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2in' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2in IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2in IS 'Metres to inches: x / 2.54 * 100.';
 
 DECLARE EXTERNAL FUNCTION ft2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'ft2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ft2m IS 'foot ? metre';
+COMMENT ON EXTERNAL FUNCTION ft2m IS 'Feet to metres: x * 0.3048.';
 
 DECLARE EXTERNAL FUNCTION m2ft
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2ft' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2ft IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2ft IS 'Metres to feet: x / 0.3048.';
 
 DECLARE EXTERNAL FUNCTION yd2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'yd2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION yd2m IS 'yard ? metre';
+COMMENT ON EXTERNAL FUNCTION yd2m IS 'Yards to metres: x * 0.9144.';
 
 DECLARE EXTERNAL FUNCTION m2yd
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2yd' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2yd IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2yd IS 'Metres to yards: x / 0.9144.';
 
 DECLARE EXTERNAL FUNCTION mile2km
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'mile2km' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION mile2km IS 'mile ? kilometre';
+COMMENT ON EXTERNAL FUNCTION mile2km IS 'Miles to kilometres: x * 1.609344.';
 
 DECLARE EXTERNAL FUNCTION km2mile
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'km2mile' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION km2mile IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION km2mile IS 'Kilometres to miles: x / 1.609344.';
 
 DECLARE EXTERNAL FUNCTION fm2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'fm2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION fm2m IS 'fathom ? metre';
+COMMENT ON EXTERNAL FUNCTION fm2m IS 'Fathoms to metres: x * 1.829.';
 
 DECLARE EXTERNAL FUNCTION m2fm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2fm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2fm IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2fm IS 'Metres to fathoms: x / 1.829.';
 
 DECLARE EXTERNAL FUNCTION fur2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'fur2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION fur2m IS 'furlong ? metre';
+COMMENT ON EXTERNAL FUNCTION fur2m IS 'Furlongs to metres: x * 201.168.';
 
 DECLARE EXTERNAL FUNCTION m2fur
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2fur' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2fur IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2fur IS 'Metres to furlongs: x / 201.168.';
 
 DECLARE EXTERNAL FUNCTION ch2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'ch2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ch2m IS 'chain ? metre';
+COMMENT ON EXTERNAL FUNCTION ch2m IS 'Chains to metres: x * 20.1168.';
 
 DECLARE EXTERNAL FUNCTION m2ch
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2ch' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2ch IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2ch IS 'Metres to chains: x / 20.1168.';
 
 DECLARE EXTERNAL FUNCTION rd2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'rd2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION rd2m IS 'rod ? metre';
+COMMENT ON EXTERNAL FUNCTION rd2m IS 'Rods to metres: x * 5.0292.';
 
 DECLARE EXTERNAL FUNCTION m2rd
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2rd' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2rd IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2rd IS 'Metres to rods: x / 5.0292.';
 
 DECLARE EXTERNAL FUNCTION li2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'li2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION li2m IS 'link ? metre';
+COMMENT ON EXTERNAL FUNCTION li2m IS 'Links to metres: x * 0.201168.';
 
 DECLARE EXTERNAL FUNCTION m2li
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2li' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2li IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2li IS 'Metres to links: x / 0.201168.';
 
 DECLARE EXTERNAL FUNCTION lea2km
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'lea2km' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lea2km IS 'league ? kilometre';
+COMMENT ON EXTERNAL FUNCTION lea2km IS 'Leagues to kilometres: x * 4.828032.';
 
 DECLARE EXTERNAL FUNCTION km2lea
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'km2lea' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION km2lea IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION km2lea IS 'Kilometres to leagues: x / 4.828032.';
 
 DECLARE EXTERNAL FUNCTION sm2km
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sm2km' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sm2km IS 'sea mile ? kilometre';
+COMMENT ON EXTERNAL FUNCTION sm2km IS 'Sea miles to kilometres: x * 1.852.';
 
 DECLARE EXTERNAL FUNCTION km2sm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'km2sm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION km2sm IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION km2sm IS 'Kilometres to sea miles: x / 1.852.';
 
 DECLARE EXTERNAL FUNCTION shot2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'shot2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION shot2m IS 'shot ? metre';
+COMMENT ON EXTERNAL FUNCTION shot2m IS 'Shots (15 fathoms of anchor chain) to metres: x * 27.432.';
 
 DECLARE EXTERNAL FUNCTION m2shot
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2shot' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2shot IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2shot IS 'Metres to shots: x / 27.432.';
 
 DECLARE EXTERNAL FUNCTION cbl2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cbl2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cbl2m IS 'cable length ? metre';
+COMMENT ON EXTERNAL FUNCTION cbl2m IS 'Cable lengths to metres: x * 185.3184.';
 
 DECLARE EXTERNAL FUNCTION m2cbl
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2cbl' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2cbl IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2cbl IS 'Metres to cable lengths: x / 185.3184.';
 
 DECLARE EXTERNAL FUNCTION nl2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'nl2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION nl2m IS 'nautical league ? metre';
+COMMENT ON EXTERNAL FUNCTION nl2m IS 'Nautical leagues to metres: x * 5559.552.';
 
 DECLARE EXTERNAL FUNCTION m2nl
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2nl' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2nl IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2nl IS 'Metres to nautical leagues: x / 5559.552.';
 
 DECLARE EXTERNAL FUNCTION nm2m
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'nm2m' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION nm2m IS 'nautical mile ? metre';
+COMMENT ON EXTERNAL FUNCTION nm2m IS 'Nautical miles to metres: x * 1853.184.';
 
 DECLARE EXTERNAL FUNCTION m2nm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'm2nm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION m2nm IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION m2nm IS 'Metres to nautical miles: x / 1853.184.';
 
 DECLARE EXTERNAL FUNCTION p2mm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'p2mm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION p2mm IS 'typographic point ? millimetre';
+COMMENT ON EXTERNAL FUNCTION p2mm IS 'Typographic points to millimetres: x * 0.376065.';
 
 DECLARE EXTERNAL FUNCTION mm2p
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'mm2p' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION mm2p IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION mm2p IS 'Millimetres to typographic points: x / 0.376065.';
 
 DECLARE EXTERNAL FUNCTION ar2sqm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'ar2sqm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ar2sqm IS 'are ? square metre';
+COMMENT ON EXTERNAL FUNCTION ar2sqm IS 'Ares to square metres: x * 100.';
 
 DECLARE EXTERNAL FUNCTION sqm2ar
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sqm2ar' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sqm2ar IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION sqm2ar IS 'Square metres to ares: x / 100.';
 
 DECLARE EXTERNAL FUNCTION ha2sqm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'ha2sqm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ha2sqm IS 'hectare ? square metre';
+COMMENT ON EXTERNAL FUNCTION ha2sqm IS 'Hectares to square metres: x * 10000.';
 
 DECLARE EXTERNAL FUNCTION sqm2ha
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sqm2ha' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sqm2ha IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION sqm2ha IS 'Square metres to hectares: x / 10000.';
 
 DECLARE EXTERNAL FUNCTION morgen2sqm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'morgen2sqm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION morgen2sqm IS 'Morgen ? square metre';
+COMMENT ON EXTERNAL FUNCTION morgen2sqm IS 'Morgen (German land measure) to square metres: x * 2500.';
 
 DECLARE EXTERNAL FUNCTION sqm2morgen
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sqm2morgen' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sqm2morgen IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION sqm2morgen IS 'Square metres to Morgen: x / 2500.';
 
 DECLARE EXTERNAL FUNCTION sqft2sqm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sqft2sqm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sqft2sqm IS 'square foot ? square metre';
+COMMENT ON EXTERNAL FUNCTION sqft2sqm IS 'Square feet to square metres: x * 0.09290306.';
 
 DECLARE EXTERNAL FUNCTION sqm2sqft
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sqm2sqft' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sqm2sqft IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION sqm2sqft IS 'Square metres to square feet: x / 0.09290306.';
 
 DECLARE EXTERNAL FUNCTION ac2sqm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'ac2sqm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ac2sqm IS 'acre ? square metre';
+COMMENT ON EXTERNAL FUNCTION ac2sqm IS 'Acres to square metres: x * 4046.856.';
 
 DECLARE EXTERNAL FUNCTION sqm2ac
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sqm2ac' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sqm2ac IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION sqm2ac IS 'Square metres to acres: x / 4046.856.';
 
 DECLARE EXTERNAL FUNCTION sqyd2sqm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sqyd2sqm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sqyd2sqm IS 'square yard ? square metre';
+COMMENT ON EXTERNAL FUNCTION sqyd2sqm IS 'Square yards to square metres: x * 0.8361.';
 
 DECLARE EXTERNAL FUNCTION sqm2sqyd
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'sqm2sqyd' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION sqm2sqyd IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION sqm2sqyd IS 'Square metres to square yards: x / 0.8361.';
 
 DECLARE EXTERNAL FUNCTION bbl2l
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'bbl2l' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION bbl2l IS 'barrel ? litre';
+COMMENT ON EXTERNAL FUNCTION bbl2l IS 'Barrels to litres: x * 158.988.';
 
 DECLARE EXTERNAL FUNCTION l2bbl
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'l2bbl' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION l2bbl IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION l2bbl IS 'Litres to barrels: x / 158.988.';
 
 DECLARE EXTERNAL FUNCTION gbfloz2ml
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'gbfloz2ml' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gbfloz2ml IS 'imperial fluid ounce ? millilitre';
+COMMENT ON EXTERNAL FUNCTION gbfloz2ml IS 'Imperial fluid ounces to millilitres: x * 28.4131.';
 
 DECLARE EXTERNAL FUNCTION ml2gbfloz
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'ml2gbfloz' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ml2gbfloz IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ml2gbfloz IS 'Millilitres to imperial fluid ounces: x / 28.4131.';
 
 DECLARE EXTERNAL FUNCTION usfloz2ml
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'usfloz2ml' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION usfloz2ml IS 'US fluid ounce ? millilitre';
+COMMENT ON EXTERNAL FUNCTION usfloz2ml IS 'US fluid ounces to millilitres: x * 29.5735.';
 
 DECLARE EXTERNAL FUNCTION ml2usfloz
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'ml2usfloz' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ml2usfloz IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ml2usfloz IS 'Millilitres to US fluid ounces: x / 29.5735.';
 
 DECLARE EXTERNAL FUNCTION gbpt2l
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'gbpt2l' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gbpt2l IS 'imperial pint ? litre';
+COMMENT ON EXTERNAL FUNCTION gbpt2l IS 'Imperial pints to litres: x * 0.568262.';
 
 DECLARE EXTERNAL FUNCTION l2gbpt
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'l2gbpt' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION l2gbpt IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION l2gbpt IS 'Litres to imperial pints: x / 0.568262.';
 
 DECLARE EXTERNAL FUNCTION uspt2l
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'uspt2l' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uspt2l IS 'US pint ? litre';
+COMMENT ON EXTERNAL FUNCTION uspt2l IS 'US pints to litres: x * 0.473176.';
 
 DECLARE EXTERNAL FUNCTION l2uspt
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'l2uspt' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION l2uspt IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION l2uspt IS 'Litres to US pints: x / 0.473176.';
 
 DECLARE EXTERNAL FUNCTION gbqt2l
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'gbqt2l' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gbqt2l IS 'imperial quart ? litre';
+COMMENT ON EXTERNAL FUNCTION gbqt2l IS 'Imperial quarts to litres: x * 1.136521.';
 
 DECLARE EXTERNAL FUNCTION l2gbqt
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'l2gbqt' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION l2gbqt IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION l2gbqt IS 'Litres to imperial quarts: x / 1.136521.';
 
 DECLARE EXTERNAL FUNCTION usqt2l
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'usqt2l' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION usqt2l IS 'US quart ? litre';
+COMMENT ON EXTERNAL FUNCTION usqt2l IS 'US quarts to litres: x * 0.9463531.';
 
 DECLARE EXTERNAL FUNCTION l2usqt
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'l2usqt' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION l2usqt IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION l2usqt IS 'Litres to US quarts: x / 0.9463531.';
 
 DECLARE EXTERNAL FUNCTION gbgal2l
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'gbgal2l' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gbgal2l IS 'imperial gallon ? litre';
+COMMENT ON EXTERNAL FUNCTION gbgal2l IS 'Imperial gallons to litres: x * 4.546091.';
 
 DECLARE EXTERNAL FUNCTION l2gbgal
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'l2gbgal' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION l2gbgal IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION l2gbgal IS 'Litres to imperial gallons: x / 4.546091.';
 
 DECLARE EXTERNAL FUNCTION usgal2l
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'usgal2l' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION usgal2l IS 'US gallon ? litre';
+COMMENT ON EXTERNAL FUNCTION usgal2l IS 'US gallons to litres: x * 3.785411.';
 
 DECLARE EXTERNAL FUNCTION l2usgal
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'l2usgal' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION l2usgal IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION l2usgal IS 'Litres to US gallons: x / 3.785411.';
 
 DECLARE EXTERNAL FUNCTION cuin2cum
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cuin2cum' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cuin2cum IS 'cubic inch ? cubic metre';
+COMMENT ON EXTERNAL FUNCTION cuin2cum IS 'Cubic inches to cubic metres: x * 0.000016387064.';
 
 DECLARE EXTERNAL FUNCTION cum2cuin
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cum2cuin' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cum2cuin IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION cum2cuin IS 'Cubic metres to cubic inches: x / 0.000016387064.';
 
 DECLARE EXTERNAL FUNCTION cuft2cum
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cuft2cum' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cuft2cum IS 'cubic foot ? cubic metre';
+COMMENT ON EXTERNAL FUNCTION cuft2cum IS 'Cubic feet to cubic metres: x * 0.028316846592.';
 
 DECLARE EXTERNAL FUNCTION cum2cuft
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cum2cuft' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cum2cuft IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION cum2cuft IS 'Cubic metres to cubic feet: x / 0.028316846592.';
 
 DECLARE EXTERNAL FUNCTION cuyd2cum
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cuyd2cum' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cuyd2cum IS 'cubic yard ? cubic metre';
+COMMENT ON EXTERNAL FUNCTION cuyd2cum IS 'Cubic yards to cubic metres: x * 0.764554857984.';
 
 DECLARE EXTERNAL FUNCTION cum2cuyd
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cum2cuyd' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cum2cuyd IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION cum2cuyd IS 'Cubic metres to cubic yards: x / 0.764554857984.';
 
 DECLARE EXTERNAL FUNCTION cup2ml
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cup2ml' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cup2ml IS 'cup ? millilitre';
+COMMENT ON EXTERNAL FUNCTION cup2ml IS 'Cups to millilitres: x * 236.56.';
 
 DECLARE EXTERNAL FUNCTION ml2cup
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'ml2cup' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ml2cup IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION ml2cup IS 'Millilitres to cups: x / 236.56.';
 
 DECLARE EXTERNAL FUNCTION rt2cbm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'rt2cbm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION rt2cbm IS 'register ton ? cubic metre';
+COMMENT ON EXTERNAL FUNCTION rt2cbm IS 'Register tons to cubic metres: x * 2.83168.';
 
 DECLARE EXTERNAL FUNCTION cbm2rt
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cbm2rt' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cbm2rt IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION cbm2rt IS 'Cubic metres to register tons: x / 2.83168.';
 
 DECLARE EXTERNAL FUNCTION ct2g
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'ct2g' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ct2g IS 'carat ? gram';
+COMMENT ON EXTERNAL FUNCTION ct2g IS 'Carats to grams: x * 0.2.';
 
 DECLARE EXTERNAL FUNCTION g2ct
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'g2ct' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION g2ct IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION g2ct IS 'Grams to carats: x / 0.2.';
 
 DECLARE EXTERNAL FUNCTION oz2g
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'oz2g' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION oz2g IS 'ounce ? gram';
+COMMENT ON EXTERNAL FUNCTION oz2g IS 'Ounces to grams: x * 28.3495.';
 
 DECLARE EXTERNAL FUNCTION g2oz
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'g2oz' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION g2oz IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION g2oz IS 'Grams to ounces: x / 28.3495.';
 
 DECLARE EXTERNAL FUNCTION oztr2g
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'oztr2g' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION oztr2g IS 'troy ounce ? gram';
+COMMENT ON EXTERNAL FUNCTION oztr2g IS 'Troy ounces to grams: x * 31.1.';
 
 DECLARE EXTERNAL FUNCTION g2oztr
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'g2oztr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION g2oztr IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION g2oztr IS 'Grams to troy ounces: x / 31.1.';
 
 DECLARE EXTERNAL FUNCTION lb2kg
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'lb2kg' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lb2kg IS 'pound ? kilogram';
+COMMENT ON EXTERNAL FUNCTION lb2kg IS 'Pounds to kilograms: x * 0.45359237.';
 
 DECLARE EXTERNAL FUNCTION kg2lb
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'kg2lb' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION kg2lb IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION kg2lb IS 'Kilograms to pounds: x / 0.45359237.';
 
 DECLARE EXTERNAL FUNCTION st2g
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'st2g' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION st2g IS 'stone ? gram';
+COMMENT ON EXTERNAL FUNCTION st2g IS 'Stones to grams: x * 6350.29318.';
 
 DECLARE EXTERNAL FUNCTION g2st
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'g2st' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION g2st IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION g2st IS 'Grams to stones: x / 6350.29318.';
 
 DECLARE EXTERNAL FUNCTION cwt2g
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cwt2g' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cwt2g IS 'hundredweight ? gram';
+COMMENT ON EXTERNAL FUNCTION cwt2g IS 'Hundredweights to grams: x * 5359.237.';
 
 DECLARE EXTERNAL FUNCTION g2cwt
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'g2cwt' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION g2cwt IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION g2cwt IS 'Grams to hundredweights: x / 5359.237.';
 
 DECLARE EXTERNAL FUNCTION c2f
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'c2f' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION c2f IS 'degree Celsius ? degree Fahrenheit';
+COMMENT ON EXTERNAL FUNCTION c2f IS 'Degrees Celsius to degrees Fahrenheit: x * 1.8 + 32.';
 
 DECLARE EXTERNAL FUNCTION f2c
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'f2c' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION f2c IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION f2c IS 'Degrees Fahrenheit to degrees Celsius: (x - 32) / 1.8.';
 
 DECLARE EXTERNAL FUNCTION t2g
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 't2g' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION t2g IS 'tesla ? gauss';
+COMMENT ON EXTERNAL FUNCTION t2g IS 'Tesla to gauss: x * 10000.';
 
 DECLARE EXTERNAL FUNCTION g2t
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'g2t' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION g2t IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION g2t IS 'Gauss to tesla: x / 10000.';
 
 DECLARE EXTERNAL FUNCTION bar2torr
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'bar2torr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION bar2torr IS 'bar ? torr';
+COMMENT ON EXTERNAL FUNCTION bar2torr IS 'Bar to torr: x * 750.0638.';
 
 DECLARE EXTERNAL FUNCTION torr2bar
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'torr2bar' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION torr2bar IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION torr2bar IS 'Torr to bar: x / 750.0638.';
 
 DECLARE EXTERNAL FUNCTION bar2pa
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'bar2pa' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION bar2pa IS 'bar ? pascal';
+COMMENT ON EXTERNAL FUNCTION bar2pa IS 'Bar to pascals: x * 100000.';
 
 DECLARE EXTERNAL FUNCTION pa2bar
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'pa2bar' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION pa2bar IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION pa2bar IS 'Pascals to bar: x / 100000.';
 
 DECLARE EXTERNAL FUNCTION psi2pa
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'psi2pa' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION psi2pa IS 'pound per square inch ? pascal';
+COMMENT ON EXTERNAL FUNCTION psi2pa IS 'Pounds per square inch to pascals: x * 6894.757.';
 
 DECLARE EXTERNAL FUNCTION pa2psi
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'pa2psi' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION pa2psi IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION pa2psi IS 'Pascals to pounds per square inch: x / 6894.757.';
 
 DECLARE EXTERNAL FUNCTION torr2pa
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'torr2pa' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION torr2pa IS 'torr ? pascal';
+COMMENT ON EXTERNAL FUNCTION torr2pa IS 'Torr to pascals: x * 133.322.';
 
 DECLARE EXTERNAL FUNCTION pa2torr
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'pa2torr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION pa2torr IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION pa2torr IS 'Pascals to torr: x / 133.322.';
 
 DECLARE EXTERNAL FUNCTION cal2j
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'cal2j' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION cal2j IS 'calorie ? joule';
+COMMENT ON EXTERNAL FUNCTION cal2j IS 'Calories to joules: x * 4.1868.';
 
 DECLARE EXTERNAL FUNCTION j2cal
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'j2cal' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION j2cal IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION j2cal IS 'Joules to calories: x / 4.1868.';
 
 DECLARE EXTERNAL FUNCTION lbft2nm
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'lbft2nm' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION lbft2nm IS 'pound-foot ? newton-metre';
+COMMENT ON EXTERNAL FUNCTION lbft2nm IS 'Pound-feet to newton-metres: x * 1.3562811.';
 
 DECLARE EXTERNAL FUNCTION nm2lbft
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'nm2lbft' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION nm2lbft IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION nm2lbft IS 'Newton-metres to pound-feet: x / 1.3562811.';
 
 DECLARE EXTERNAL FUNCTION ps2kw
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'ps2kw' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ps2kw IS 'metric horsepower ? kilowatt';
+COMMENT ON EXTERNAL FUNCTION ps2kw IS 'Metric horsepower to kilowatts: x * 0.73549875.';
 
 DECLARE EXTERNAL FUNCTION kw2ps
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'kw2ps' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION kw2ps IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION kw2ps IS 'Kilowatts to metric horsepower: x / 0.73549875.';
 
 DECLARE EXTERNAL FUNCTION bhp2kw
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'bhp2kw' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION bhp2kw IS 'brake horsepower ? kilowatt';
+COMMENT ON EXTERNAL FUNCTION bhp2kw IS 'Brake horsepower to kilowatts: x * 0.745699.';
 
 DECLARE EXTERNAL FUNCTION kw2bhp
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'kw2bhp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION kw2bhp IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION kw2bhp IS 'Kilowatts to brake horsepower: x / 0.745699.';
 
 DECLARE EXTERNAL FUNCTION mph2kmph
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'mph2kmph' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION mph2kmph IS 'miles per hour ? kilometres per hour';
+COMMENT ON EXTERNAL FUNCTION mph2kmph IS 'Miles per hour to kilometres per hour: x * 1.609344.';
 
 DECLARE EXTERNAL FUNCTION kmph2mph
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'kmph2mph' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION kmph2mph IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION kmph2mph IS 'Kilometres per hour to miles per hour: x / 1.609344.';
 
 DECLARE EXTERNAL FUNCTION fps2mps
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'fps2mps' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION fps2mps IS 'feet per second ? metres per second';
+COMMENT ON EXTERNAL FUNCTION fps2mps IS 'Feet per second to metres per second: x * 0.3048.';
 
 DECLARE EXTERNAL FUNCTION mps2fps
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'mps2fps' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION mps2fps IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION mps2fps IS 'Metres per second to feet per second: x / 0.3048.';
 
 DECLARE EXTERNAL FUNCTION smph2kmph
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'smph2kmph' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION smph2kmph IS 'sea miles per hour ? kilometres per hour';
+COMMENT ON EXTERNAL FUNCTION smph2kmph IS 'Sea miles per hour to kilometres per hour: x * 1.852.';
 
 DECLARE EXTERNAL FUNCTION kmph2smph
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'kmph2smph' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION kmph2smph IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION kmph2smph IS 'Kilometres per hour to sea miles per hour: x / 1.852.';
 
 DECLARE EXTERNAL FUNCTION obu2g
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'obu2g' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION obu2g IS 'obolus ? gram';
+COMMENT ON EXTERNAL FUNCTION obu2g IS 'Oboli (ancient Greek weight) to grams: x * 0.72.';
 
 DECLARE EXTERNAL FUNCTION g2obu
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'g2obu' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION g2obu IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION g2obu IS 'Grams to oboli: x / 0.72.';
 
 DECLARE EXTERNAL FUNCTION dra2g
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'dra2g' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION dra2g IS 'drachma ? gram';
+COMMENT ON EXTERNAL FUNCTION dra2g IS 'Drachmae (ancient Greek weight) to grams: x * 4.4.';
 
 DECLARE EXTERNAL FUNCTION g2dra
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'g2dra' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION g2dra IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION g2dra IS 'Grams to drachmae: x / 4.4.';
 
 DECLARE EXTERNAL FUNCTION gbbu2l
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'gbbu2l' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION gbbu2l IS 'imperial bushel ? litre';
+COMMENT ON EXTERNAL FUNCTION gbbu2l IS 'Imperial bushels to litres: x * 36.349.';
 
 DECLARE EXTERNAL FUNCTION l2gbbu
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'l2gbbu' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION l2gbbu IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION l2gbbu IS 'Litres to imperial bushels: x / 36.349.';
 
 DECLARE EXTERNAL FUNCTION usbu2l
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'usbu2l' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION usbu2l IS 'US bushel ? litre';
+COMMENT ON EXTERNAL FUNCTION usbu2l IS 'US bushels to litres: x * 35.239.';
 
 DECLARE EXTERNAL FUNCTION l2usbu
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'l2usbu' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION l2usbu IS 'TODO';
+COMMENT ON EXTERNAL FUNCTION l2usbu IS 'Litres to US bushels: x / 35.239.';
 
 DECLARE EXTERNAL FUNCTION mpusgal2lp100km
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'mpusgal2lp100km' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION mpusgal2lp100km IS 'miles per US gallon ? litres per 100 km';
+COMMENT ON EXTERNAL FUNCTION mpusgal2lp100km IS 'Miles per US gallon to litres per 100 km: 235.2145968 / x.';
 
 DECLARE EXTERNAL FUNCTION mpgbgal2lp100km
     DOUBLE PRECISION NULL
     RETURNS DOUBLE PRECISION FREE_IT
     ENTRY_POINT 'mpgbgal2lp100km' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION mpgbgal2lp100km IS 'miles per imperial gallon ? litres per 100 km';
+COMMENT ON EXTERNAL FUNCTION mpgbgal2lp100km IS 'Miles per imperial gallon to litres per 100 km: 282.4809363 / x.';
 
 -- ==== uuid.sql
 
@@ -3027,32 +3027,32 @@ COMMENT ON EXTERNAL FUNCTION mpgbgal2lp100km IS 'miles per imperial gallon ? lit
 DECLARE EXTERNAL FUNCTION uuid1mac
     RETURNS CSTRING(36) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid1mac' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1mac IS '`uuid_create_v1` with the hardware-address node';
+COMMENT ON EXTERNAL FUNCTION uuid1mac IS 'A new time-based (version 1) UUID in the standard form; its node is the hardware address of eth0, else random.';
 
 DECLARE EXTERNAL FUNCTION uuid1maccompr
     RETURNS CSTRING(22) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid1maccompr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1maccompr IS '`uuid_create_v1` with the hardware-address node';
+COMMENT ON EXTERNAL FUNCTION uuid1maccompr IS 'A new time-based UUID as uuid1mac makes it, in the 22-character compressed form.';
 
 DECLARE EXTERNAL FUNCTION uuid1rand
     RETURNS CSTRING(36) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid1rand' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1rand IS '`uuid_create_v1` with the random node';
+COMMENT ON EXTERNAL FUNCTION uuid1rand IS 'A new time-based (version 1) UUID in the standard form, with a random node that is kept for the process.';
 
 DECLARE EXTERNAL FUNCTION uuid1randcompr
     RETURNS CSTRING(22) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid1randcompr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1randcompr IS '`uuid_create_v1` with the random node';
+COMMENT ON EXTERNAL FUNCTION uuid1randcompr IS 'A new time-based UUID as uuid1rand makes it, in the 22-character compressed form.';
 
 DECLARE EXTERNAL FUNCTION uuid4
     RETURNS CSTRING(36) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid4' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid4 IS '`uuid_create_v4`';
+COMMENT ON EXTERNAL FUNCTION uuid4 IS 'A new random (version 4) UUID in the standard 36-character form.';
 
 DECLARE EXTERNAL FUNCTION uuid4compr
     RETURNS CSTRING(22) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid4compr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid4compr IS '`uuid_create_v4`';
+COMMENT ON EXTERNAL FUNCTION uuid4compr IS 'A new random (version 4) UUID in the 22-character compressed form.';
 
 -- ==== uuid_text.sql
 
@@ -3066,55 +3066,55 @@ DECLARE EXTERNAL FUNCTION compressuuid
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(22) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'compressuuid' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION compressuuid IS 'the compressed form, or the message "Input no RFC4122 UUID"';
+COMMENT ON EXTERNAL FUNCTION compressuuid IS 'The 22-character compressed form of a UUID in the standard form; other text gives ''Input no RFC4122 UUID''.';
 
 DECLARE EXTERNAL FUNCTION expanduuidcompr
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(36) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'expanduuidcompr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION expanduuidcompr IS 'the standard form, or the message "Input no compressed UUID"';
+COMMENT ON EXTERNAL FUNCTION expanduuidcompr IS 'The standard form, in lower case, of a compressed UUID; other text gives ''Input no compressed UUID''.';
 
 DECLARE EXTERNAL FUNCTION uuid1timestamp
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'uuid1timestamp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1timestamp IS 'local time of a version-1 UUID, or NULL';
+COMMENT ON EXTERNAL FUNCTION uuid1timestamp IS 'The time of a version-1 UUID in the server''s local time zone, in whole seconds (right for 1970 to 2038 only).';
 
 DECLARE EXTERNAL FUNCTION uuid1comprtimestamp
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'uuid1comprtimestamp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1comprtimestamp IS 'the same for the compressed form';
+COMMENT ON EXTERNAL FUNCTION uuid1comprtimestamp IS 'The time of a compressed time-based UUID, as uuid1timestamp gives it for the standard form.';
 
 DECLARE EXTERNAL FUNCTION uuid1macmac
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(17) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid1macmac' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1macmac IS 'node as "%02x:%02x:%02x:%02x:%02x:%02x", or NULL';
+COMMENT ON EXTERNAL FUNCTION uuid1macmac IS 'The hardware address in the node of a version-1 UUID, as six lower-case hex pairs joined by colons.';
 
 DECLARE EXTERNAL FUNCTION uuid1maccomprmac
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(17) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid1maccomprmac' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1maccomprmac IS 'the same for the compressed form';
+COMMENT ON EXTERNAL FUNCTION uuid1maccomprmac IS 'The hardware address in the node of a compressed time-based UUID, as six lower-case hex pairs with colons.';
 
 DECLARE EXTERNAL FUNCTION uuidversion
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(253) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuidversion' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuidversion IS '"V1a", "V1b" or "V" followed by the version character';
+COMMENT ON EXTERNAL FUNCTION uuidversion IS 'V and the version digit of a standard-form UUID; for version 1 V1a (hardware node) or V1b (random node).';
 
 DECLARE EXTERNAL FUNCTION check_uuid
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS INTEGER BY VALUE
     ENTRY_POINT 'check_uuid' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION check_uuid IS '1 if the text passes the standard-form check, else 0';
+COMMENT ON EXTERNAL FUNCTION check_uuid IS '1 if the text begins with a run of exactly 36 hex digits and hyphens, else 0 (hyphen places are not checked).';
 
 DECLARE EXTERNAL FUNCTION check_uuidcompr
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS INTEGER BY VALUE
     ENTRY_POINT 'check_uuidcompr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION check_uuidcompr IS '1 if the text passes the compressed-form check, else 0';
+COMMENT ON EXTERNAL FUNCTION check_uuidcompr IS '1 if the text begins with a run of exactly 22 ASCII letters, digits, ! and *, else 0.';
 
 -- ==== week_numbers.sql
 
@@ -3192,62 +3192,62 @@ DECLARE EXTERNAL FUNCTION wordcount
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'wordcount' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION wordcount IS 'a run separates two words';
+COMMENT ON EXTERNAL FUNCTION wordcount IS 'The number of words: runs of characters that are not white space.';
 
 DECLARE EXTERNAL FUNCTION r_wordcount
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(255) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'r_wordcount' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION r_wordcount IS 'mode 0: a run separates two words; mode ? 0: each single delimiter separates two fields, so empty fields exist';
+COMMENT ON EXTERNAL FUNCTION r_wordcount IS 'Mode 0: the number of words between runs of delimiters; any other mode: the number of fields, empty ones too.';
 
 DECLARE EXTERNAL FUNCTION wordnum
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL,
     CSTRING(255) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'wordnum' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION wordnum IS 'mode 0: a run separates two words; mode ? 0: each single delimiter separates two fields, so empty fields exist';
+COMMENT ON EXTERNAL FUNCTION wordnum IS 'Word n (1-based) between runs of delimiters in mode 0, else field n between single delimiters; '''' if none.';
 
 DECLARE EXTERNAL FUNCTION findword
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'findword' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION findword IS 'a run separates two words';
+COMMENT ON EXTERNAL FUNCTION findword IS 'The word at or after position (0-based) up to the next blank; from inside a word, the rest of it.';
 
 DECLARE EXTERNAL FUNCTION findnthword
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'findnthword' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION findnthword IS 'a run separates two words';
+COMMENT ON EXTERNAL FUNCTION findnthword IS 'Word n, counted from 0, of a text whose words are separated by blanks.';
 
 DECLARE EXTERNAL FUNCTION findwordindex
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'findwordindex' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION findwordindex IS '?';
+COMMENT ON EXTERNAL FUNCTION findwordindex IS 'The position (0-based, from start on) where the next word begins, at an ASCII letter or digit; -1 if none.';
 
 DECLARE EXTERNAL FUNCTION findwordindexnull
     CSTRING(32767) CHARACTER SET WIN1252 NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'findwordindexnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION findwordindexnull IS '?';
+COMMENT ON EXTERNAL FUNCTION findwordindexnull IS 'The position (0-based, from start on) where the next word begins, at an ASCII letter or digit.';
 
 DECLARE EXTERNAL FUNCTION stringlistitem
     CSTRING(32767) CHARACTER SET WIN1252 NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'stringlistitem' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION stringlistitem IS 'the item ?name=value? of the list';
+COMMENT ON EXTERNAL FUNCTION stringlistitem IS 'The item name=value, found by its name, of a list of items each in double quotation marks.';
 
 DECLARE EXTERNAL FUNCTION excelstring
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(31999) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'excelstring' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION excelstring IS 'the quoted spreadsheet form';
+COMMENT ON EXTERNAL FUNCTION excelstring IS 'The text quoted for a CSV file: in double quotes, inner quotes doubled, CRs dropped; cut at 31999 characters.';
 
 DECLARE EXTERNAL FUNCTION domainfromemail
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'domainfromemail' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION domainfromemail IS 'the part after the first "@"';
+COMMENT ON EXTERNAL FUNCTION domainfromemail IS 'The part of an e-mail address after the first @, without trailing white space; '''' if there is no @.';
 
 COMMIT;
 

@@ -22,6 +22,6 @@ DECLARE EXTERNAL FUNCTION blob_load
     CSTRING(1024) CHARACTER SET NONE NULL, BLOB
     RETURNS PARAMETER 2
     ENTRY_POINT 'blob_load' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION blob_load IS 'the bytes of the file';
+COMMENT ON EXTERNAL FUNCTION blob_load IS 'A blob of the bytes of a regular file of the database server, read with the server''s rights.';
 
 COMMIT;

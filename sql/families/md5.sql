@@ -7,4 +7,4 @@ DECLARE EXTERNAL FUNCTION encryptmd5
     CSTRING(32767) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'encryptmd5' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION encryptmd5 IS 'CSTRING(32), 33-byte buffer: the digest as 32 lower-case hex digits; SQL NULL for a null argument';
+COMMENT ON EXTERNAL FUNCTION encryptmd5 IS 'The MD5 digest of the text''s bytes as 32 lower-case hexadecimal digits (a digest: nothing is encrypted).';

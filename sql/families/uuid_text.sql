@@ -8,52 +8,52 @@ DECLARE EXTERNAL FUNCTION compressuuid
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(22) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'compressuuid' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION compressuuid IS 'the compressed form, or the message "Input no RFC4122 UUID"';
+COMMENT ON EXTERNAL FUNCTION compressuuid IS 'The 22-character compressed form of a UUID in the standard form; other text gives ''Input no RFC4122 UUID''.';
 
 DECLARE EXTERNAL FUNCTION expanduuidcompr
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(36) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'expanduuidcompr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION expanduuidcompr IS 'the standard form, or the message "Input no compressed UUID"';
+COMMENT ON EXTERNAL FUNCTION expanduuidcompr IS 'The standard form, in lower case, of a compressed UUID; other text gives ''Input no compressed UUID''.';
 
 DECLARE EXTERNAL FUNCTION uuid1timestamp
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'uuid1timestamp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1timestamp IS 'local time of a version-1 UUID, or NULL';
+COMMENT ON EXTERNAL FUNCTION uuid1timestamp IS 'The time of a version-1 UUID in the server''s local time zone, in whole seconds (right for 1970 to 2038 only).';
 
 DECLARE EXTERNAL FUNCTION uuid1comprtimestamp
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'uuid1comprtimestamp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1comprtimestamp IS 'the same for the compressed form';
+COMMENT ON EXTERNAL FUNCTION uuid1comprtimestamp IS 'The time of a compressed time-based UUID, as uuid1timestamp gives it for the standard form.';
 
 DECLARE EXTERNAL FUNCTION uuid1macmac
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(17) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid1macmac' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1macmac IS 'node as "%02x:%02x:%02x:%02x:%02x:%02x", or NULL';
+COMMENT ON EXTERNAL FUNCTION uuid1macmac IS 'The hardware address in the node of a version-1 UUID, as six lower-case hex pairs joined by colons.';
 
 DECLARE EXTERNAL FUNCTION uuid1maccomprmac
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(17) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid1maccomprmac' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1maccomprmac IS 'the same for the compressed form';
+COMMENT ON EXTERNAL FUNCTION uuid1maccomprmac IS 'The hardware address in the node of a compressed time-based UUID, as six lower-case hex pairs with colons.';
 
 DECLARE EXTERNAL FUNCTION uuidversion
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS CSTRING(253) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuidversion' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuidversion IS '"V1a", "V1b" or "V" followed by the version character';
+COMMENT ON EXTERNAL FUNCTION uuidversion IS 'V and the version digit of a standard-form UUID; for version 1 V1a (hardware node) or V1b (random node).';
 
 DECLARE EXTERNAL FUNCTION check_uuid
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS INTEGER BY VALUE
     ENTRY_POINT 'check_uuid' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION check_uuid IS '1 if the text passes the standard-form check, else 0';
+COMMENT ON EXTERNAL FUNCTION check_uuid IS '1 if the text begins with a run of exactly 36 hex digits and hyphens, else 0 (hyphen places are not checked).';
 
 DECLARE EXTERNAL FUNCTION check_uuidcompr
     CSTRING(255) CHARACTER SET OCTETS NULL
     RETURNS INTEGER BY VALUE
     ENTRY_POINT 'check_uuidcompr' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION check_uuidcompr IS '1 if the text passes the compressed-form check, else 0';
+COMMENT ON EXTERNAL FUNCTION check_uuidcompr IS '1 if the text begins with a run of exactly 22 ASCII letters, digits, ! and *, else 0.';
