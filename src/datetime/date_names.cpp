@@ -3,8 +3,8 @@
 //
 // Every text result holds at most 255 characters: longer texts are cut there, never written
 // past their buffer.
-#include "datetime/arith.hpp"
-#include "frame/languages.hpp"
+#include "datetime/date_arithmetic.hpp"
+#include "languages/languages.hpp"
 
 #include <locale.h>
 

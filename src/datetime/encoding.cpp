@@ -6,7 +6,7 @@
 // day by decoding its result again. Periods are signed durations "[-][days:]hh:mm:ss"; their
 // values are kept exactly in 64 bits, so a sum beyond the 32-bit range of seconds still has its
 // true text.
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "kavro/calendar.hpp"
 #include "numbers/rounding.hpp"
 
