@@ -98,8 +98,10 @@ std::string conversion_format(const Format& f) {
             out += c;
     if (f.width >= 0)
         out += std::to_string(f.width);
-    if (f.precision >= 0)
-        out += "." + std::to_string(f.precision);
+    if (f.precision >= 0) {
+        out += '.';
+        out += std::to_string(f.precision);
+    }
     out += f.conversion;
     return out;
 }
