@@ -77,8 +77,15 @@ TEST(Manifest, DeclarationsAndExportsMatch) {
 
     const auto exported = exported_symbols(KAVRO_MODULE);
     ASSERT_FALSE(exported.empty()) << "nm found no symbols in " << KAVRO_MODULE;
+    const auto allowed = [&](const std::string& name) {
+        return declared_entries.count(name) > 0 || documented_workers.count(name) > 0;
+    };
+    // AddressSanitizer adds an indicator beside each exported variable, for its check of one
+    // definition across modules.
+    const std::string asan_indicator = "__odr_asan.";
     for (const auto& name : exported)
-        EXPECT_TRUE(declared_entries.count(name) || documented_workers.count(name))
+        EXPECT_TRUE(allowed(name) || (name.rfind(asan_indicator, 0) == 0 &&
+                                      allowed(name.substr(asan_indicator.size()))))
             << name << " is exported but neither declared nor a documented worker";
 }
 
