@@ -1,6 +1,8 @@
 // The text form of a blob, and segment-wise writing and copying.
 #include "blobs/blob_io.hpp"
 
+#include "strings/text.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -29,7 +31,7 @@ void read_text_form(const blobcallback& b, char* buf) {
             break;
     }
     std::size_t end = got;
-    while (end > 0 && is_white(static_cast<unsigned char>(buf[end - 1])))
+    while (end > 0 && str::is_space(buf[end - 1]))
         --end;
     buf[end] = '\0';
 }
@@ -51,7 +53,7 @@ void write_text(blobcallback& out, std::string_view text) {
 
 void write_trimmed(blobcallback& out, std::string_view text) {
     std::size_t end = text.size();
-    while (end > 0 && is_white(static_cast<unsigned char>(text[end - 1])))
+    while (end > 0 && str::is_space(text[end - 1]))
         --end;
     write_text(out, text.substr(0, end));
 }

@@ -13,10 +13,6 @@ namespace kavro::blob {
 // The largest segment one callback can move: its length is an unsigned 16-bit number.
 inline constexpr std::size_t max_segment = 65535;
 
-inline bool is_white(unsigned char c) {
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
 // The length of the blob's text-form buffer less its last byte: the blob's total length, 0 for
 // a NULL blob.
 std::size_t total_of(const blobcallback& b);

@@ -6,9 +6,10 @@
 // day by decoding its result again. Periods are signed durations "[-][days:]hh:mm:ss"; their
 // values are kept exactly in 64 bits, so a sum beyond the 32-bit range of seconds still has its
 // true text.
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "kavro/calendar.hpp"
 #include "numbers/rounding.hpp"
+#include "strings/text.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -76,30 +77,15 @@ std::optional<std::tm> checked_timestamp(ISC_LONG year, ISC_LONG month, ISC_LONG
 
 // ---- periods ------------------------------------------------------------------------------
 
-bool is_blank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // One number as the C scanner's "%d" reads it: blanks, an optional sign, at least one digit.
 // A number beyond the 32-bit range that "%d" holds is not read at all.
 std::optional<std::int64_t> scan_int(std::string_view s, std::size_t& pos) {
     std::size_t i = pos;
-    while (i < s.size() && is_blank(s[i]))
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    const std::size_t digits = i;
-    std::int64_t v = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        v = v * 10 + (s[i] - '0');
-        if (v > INT32_MAX + std::int64_t{negative})
-            return std::nullopt;
-    }
-    if (i == digits)
+    const auto v = str::read_integer(s, i);
+    if (!v || *v < INT32_MIN || *v > INT32_MAX)
         return std::nullopt;
     pos = i;
-    return negative ? -v : v;
+    return v;
 }
 
 // The period's value in seconds, or nullopt when the text is not a period. Text after the last

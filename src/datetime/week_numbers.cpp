@@ -6,7 +6,7 @@
 //   kalenderwoche, woyiso               ISO 8601: Monday weeks, week 1 holds the first Thursday
 // A week number and its week-year always come from the same worker, so they agree on every day.
 // Everything is closed-form calendar arithmetic: constant time for any date.
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "kavro/calendar.hpp"
 
 #include <cstdint>

@@ -5,8 +5,8 @@
 // words cannot say gives NULL: a negative one (the tables have no word for the sign, and
 // spelling the magnitude would turn a debit into a credit), infinities, NaN, and numbers of
 // 10^20 and more, whose text does not fit the 31 characters of the working text.
-#include "frame/languages.hpp"
 #include "kavro/frame.hpp"
+#include "languages/languages.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -134,7 +134,8 @@ ISC_LONG word_index(std::string_view text, ISC_LONG start) {
 }
 
 std::optional<std::string_view> list_item(std::string_view list, std::string_view name) {
-    const std::string key = "\"" + std::string(name) + "=";
+    std::string key = "\"";
+    key.append(name).append("=");
     const std::size_t hit = Searcher(key, false).find(list);
     if (hit == Searcher::npos)
         return std::nullopt;

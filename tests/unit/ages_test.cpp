@@ -1,6 +1,6 @@
 #include "../declarations.hpp"
 #include "datetime/ages.hpp"
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "kavro/calendar.hpp"
 #include "support.hpp"
 

@@ -3,6 +3,7 @@
 // `aif` picks one of two texts by comparing two others, as texts or as numbers. The `...nvl`
 // functions are the library's exception to "NULL in, NULL out": they take SQL NULL as an input
 // and always answer a value, so their declarations pass NULL through and they never answer NULL.
+#include "frame/c_locale.hpp"
 #include "kavro/frame.hpp"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ namespace {
 // The C library's text-to-double conversion in the C locale, whatever locale the host set: the
 // decimal point is always ".". A text that does not start with a number is 0.
 double to_double(std::string_view text) {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t c = c_locale();
     const std::string copy(text);
-    return c_locale ? strtod_l(copy.c_str(), nullptr, c_locale) : 0.0;
+    return c ? strtod_l(copy.c_str(), nullptr, c) : 0.0;
 }
 
 // Double to single precision as IEEE rounding does it, without the language's undefined
