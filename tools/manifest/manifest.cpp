@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <stdexcept>
 
 namespace manifest {
@@ -17,6 +16,17 @@ std::string trim(const std::string& s) {
         return "";
     const auto b = s.find_last_not_of(" \t\r");
     return s.substr(a, b - a + 1);
+}
+
+bool all_digits(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An SQL name as declared unquoted: a letter or underscore, then letters, digits, underscores.
+bool is_name(const std::string& s) {
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    return !s.empty() && !std::isdigit(static_cast<unsigned char>(s[0])) &&
+           std::all_of(s.begin(), s.end(), word);
 }
 
 std::string lower(std::string s) {
@@ -54,15 +64,25 @@ std::vector<std::string> split_args(const std::string& s) {
 // Reads "<TYPE> [CHARACTER SET x]" at the start of s; returns what follows.
 std::string read_type(const std::string& s, Type& type, int& length, std::string& charset,
                       const std::string& where) {
-    static const std::regex cstring(R"(^CSTRING\((\d+)\)(?:\s+CHARACTER SET (\w+))?(.*)$)");
-    std::smatch m;
-    if (std::regex_match(s, m, cstring)) {
+    if (s.compare(0, 8, "CSTRING(") == 0) {
+        const auto close = s.find(')');
+        const std::string digits = close == std::string::npos ? "" : s.substr(8, close - 8);
+        if (digits.empty() || digits.size() > 5 || !all_digits(digits))
+            fail(where, "CSTRING(n) needs a length: " + s);
         type = Type::cstring;
-        length = std::stoi(m[1]);
-        charset = m[2].matched ? m[2].str() : "NONE";
+        length = std::stoi(digits);
         if (length < 1 || length > 32767)
             fail(where, "CSTRING length outside 1..32767: " + s);
-        return trim(m[3]);
+        std::string rest = trim(s.substr(close + 1));
+        const std::string cs = "CHARACTER SET ";
+        charset = "NONE";
+        if (rest.compare(0, cs.size(), cs) == 0) {
+            rest = rest.substr(cs.size());
+            const auto sp = rest.find(' ');
+            charset = rest.substr(0, sp);
+            rest = sp == std::string::npos ? "" : trim(rest.substr(sp));
+        }
+        return rest;
     }
     static const std::pair<const char*, Type> plain[] = {
         {"DOUBLE PRECISION", Type::double_precision},
@@ -99,12 +119,14 @@ Arg parse_arg(const std::string& sql, const std::string& where) {
 Result parse_result(const std::string& sql, std::size_t nargs, const std::string& where) {
     Result r;
     r.sql = sql;
-    static const std::regex parameter(R"(^PARAMETER (\d+)$)");
-    std::smatch m;
-    if (std::regex_match(sql, m, parameter)) {
+    const std::string parameter = "PARAMETER ";
+    if (sql.compare(0, parameter.size(), parameter) == 0) {
+        const std::string digits = sql.substr(parameter.size());
+        if (digits.empty() || digits.size() > 3 || !all_digits(digits))
+            fail(where, "PARAMETER n needs a number: " + sql);
         r.kind = ResultKind::blob_parameter;
         r.type = Type::blob;
-        r.parameter = std::stoi(m[1]);
+        r.parameter = std::stoi(digits);
         if (r.parameter < 1 || static_cast<std::size_t>(r.parameter) != nargs)
             fail(where, "a blob result is the last argument: PARAMETER " + std::to_string(nargs));
         return r;
@@ -179,8 +201,7 @@ Family read_family(const std::filesystem::path& file) {
         }
         if (line[0] != ' ') {
             finish();
-            static const std::regex name(R"(^[A-Za-z_][A-Za-z0-9_]*$)");
-            if (!std::regex_match(line, name))
+            if (!is_name(line))
                 fail(where, "a block starts with an SQL name: " + line);
             fam.functions.emplace_back();
             cur = &fam.functions.back();
