@@ -12,6 +12,14 @@
 // to real time and lets a recorded end far beyond the clock be recognised as a clock that was
 // set back: then the clock sequence is advanced, as RFC 4122 asks.
 //
+// The clock sequence is the machine's, whatever node a UUID carries. While the clock runs
+// forward the ranges keep every timestamp apart; a clock set back brings timestamps that were
+// used before, and the sequence moved on by one at each such step keeps the second use apart
+// from the first, for the hardware and the random node alike. (RFC 4122 draws a new sequence
+// when the node changes. Here the two nodes take turns whenever uuid1mac and uuid1rand are
+// mixed, so the sequence would be drawn afresh at nearly every UUID, and after a step back every
+// reused timestamp could repeat an earlier UUID with chance 1 in 16384.)
+//
 // The state file itself (where it is, its record, opening and locking it) is in uuid_state.cpp.
 #include "ident/uuid.hpp"
 
@@ -64,10 +72,10 @@ struct Generator {
     std::mutex m;
     bool real_set = false, real_is_random = false, rand_set = false;
     unsigned char real_node[6] = {}, rand_node[6] = {};
-    // The range of timestamps this process holds: `next` to `hi`, for `node` and `seq`.
+    // The range of timestamps this process holds, `next` to `hi`, for every node, and the clock
+    // sequence that goes with it.
     bool have_range = false;
     std::uint64_t next = 0, hi = 0;
-    unsigned char node[6] = {};
     std::uint16_t seq = 0;
     bool range_from_file = false; // other processes may go on with `seq` from the file
     StateFile file;
@@ -175,8 +183,9 @@ void node_for(Generator& g, int random, unsigned char node[6]) {
     std::memcpy(node, g.real_node, 6);
 }
 
-// Reserves a range of timestamps for `node` from the current clock reading on. False when the
-// machine has used up the timestamps of this reading; the caller waits for the next one.
+// Reserves a range of timestamps from the current clock reading on; `node` is recorded with it.
+// False when the machine has used up the timestamps of this reading; the caller waits for the next
+// one.
 bool reserve(Generator& g, const unsigned char node[6]) {
     const bool locked = g.file.lock();
     std::uint64_t r = raw_clock();
@@ -201,26 +210,23 @@ bool reserve(Generator& g, const unsigned char node[6]) {
     } else if (g.have_range) {
         // No usable file: this process alone, from its own memory.
         last.timestamp = g.next - 1;
-        std::memcpy(last.node, g.node, 6);
         last.clock_seq = g.seq;
         known = true;
         leaving_file = g.range_from_file;
     }
 
-    const bool same_node = known && std::memcmp(last.node, node, 6) == 0;
-    std::uint16_t seq = same_node && !leaving_file ? last.clock_seq : true_random(g);
+    std::uint16_t seq = known && !leaving_file ? last.clock_seq : true_random(g);
     std::uint64_t base = last.timestamp;
     if (base > r + max_lead) {
         // The clock was set back: the timestamps from here on were used before, so the clock
         // sequence moves on.
-        if (same_node)
-            seq = static_cast<std::uint16_t>(seq + 1);
+        seq = static_cast<std::uint16_t>(seq + 1);
         base = r - 1;
     }
     // The file's clock sequence is shared: the processes that used it may all have lost it and
     // go on alone with timestamps that no longer exclude each other's. Only another sequence
     // keeps this process apart from them.
-    while (leaving_file && same_node && ((seq ^ last.clock_seq) & 0x3FFF) == 0)
+    while (leaving_file && ((seq ^ last.clock_seq) & 0x3FFF) == 0)
         seq = true_random(g);
     const std::uint64_t lo = std::max(r, base + 1);
     if (lo > r + max_lead) {
@@ -242,7 +248,6 @@ bool reserve(Generator& g, const unsigned char node[6]) {
     g.range_from_file = locked;
     g.next = lo;
     g.hi = hi;
-    std::memcpy(g.node, node, 6);
     g.seq = seq;
     return true;
 }
@@ -342,7 +347,7 @@ int create_v1(Uuid* u, int random_node) {
     std::uint64_t ts;
     for (;;) {
         const std::uint64_t r = raw_clock();
-        if (g.have_range && std::memcmp(node, g.node, 6) == 0) {
+        if (g.have_range) {
             ts = std::max(r, g.next);
             if (ts <= g.hi)
                 break;
