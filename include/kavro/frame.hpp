@@ -20,6 +20,11 @@
 //     std::tm                     ISC_TIMESTAMP*   encoded by gen_ib_date (whole seconds)
 //     std::string                 char*            a buffer of length + 1
 //     kavro::Text<N>              char*            a buffer of N bytes, text cut to N - 1
+//
+// No text result is longer than `longest_result`, one byte beyond the longest CSTRING: the
+// engine counts a returned text's length in 16 bits, so a text of 65536 bytes or more would wrap
+// and arrive silently cut, while one byte over the declared length fails the statement with
+// "string right truncation".
 //     std::optional<T>            as T, or SQL NULL
 //     T* (already a result)       passed through unchanged (blob outputs, r_c)
 //
@@ -64,7 +69,13 @@ T* box(const T& v) {
     return p;
 }
 
-// A fresh engine buffer of `size` bytes holding as much of s as fits before the NUL.
+// The longest text a CSTRING may hold, and the longest text result: one byte more, so that a
+// longer text fails loudly as too long for any declaration instead of wrapping.
+inline constexpr std::size_t longest_text = 32767;
+inline constexpr std::size_t longest_result = longest_text + 1;
+
+// A fresh engine buffer of `size` bytes, but at most longest_result + 1, holding as much of s as
+// fits before the NUL.
 char* box_text(std::string_view s, std::size_t size);
 // A fresh engine buffer of exactly s.size() + 1 bytes.
 inline char* box_text(std::string_view s) {

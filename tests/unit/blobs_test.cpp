@@ -110,6 +110,40 @@ TEST(BlobText, PiecesByPosition) {
     EXPECT_EQ(text(blobleft(blob("abc").rec(), &one)), "a");
 }
 
+// A piece of 65536 bytes or more would wrap in the engine's 16-bit length and arrive cut with
+// no error; it comes back one byte longer than the longest declaration, so the engine refuses it.
+// A text form that fits, trailing white space behind it or not, comes back whole.
+TEST(BlobText, LongPiecesComeBackOneByteTooLong) {
+    const std::string big(65546, 'x');
+    std::string fits(32767, 'y');
+    fits += std::string(10000, ' ');
+    struct Case {
+        const char* fn;
+        const std::string* blob;
+        ISC_LONG a, b;
+        std::size_t length;
+    } cases[] = {
+        {"aspchar", &big, 0, 0, 32768},  {"left", &big, 65546, 0, 32768},
+        {"mid", &big, 0, 65546, 32768},  {"mid", &big, 10, 40000, 32768},
+        {"rmid", &big, 1, 65546, 32768}, {"right", &big, 65546, 0, 32768},
+        {"mid", &big, 0, 32767, 32767},  {"right", &big, 100, 0, 100},
+        {"aspchar", &fits, 0, 0, 32767}, {"left", &fits, 42767, 0, 32767},
+        {"mid", &fits, 1, 42767, 32766},
+    };
+    for (const auto& c : cases) {
+        auto b = blob(*c.blob, 65535);
+        const std::string fn = c.fn;
+        char* r = fn == "aspchar" ? blobaspchar(b.rec())
+                  : fn == "mid"   ? blobmid(b.rec(), &c.a, &c.b)
+                  : fn == "rmid"  ? r_blobmid(b.rec(), &c.a, &c.b)
+                  : fn == "left"  ? blobleft(b.rec(), &c.a)
+                                  : blobright(b.rec(), &c.a);
+        const auto got = text(r);
+        ASSERT_TRUE(got) << c.fn;
+        EXPECT_EQ(got->size(), c.length) << c.fn << " " << c.a << " " << c.b;
+    }
+}
+
 TEST(BlobText, Lines) {
     const std::string crlf = "one\r\ntwo\r\nthree";
     struct Case {
@@ -236,9 +270,9 @@ TEST(BlobText, ReadsLongBlobsInFewCalls) {
     std::string text(200000, 'a');
     text[199999] = 'z';
     auto b = blob(text, 65535);
-    auto r = kavro::test::text(blobaspchar(b.rec()));
+    auto r = kavro::test::text(intern_blobaspchar(b.rec(), 0));
     ASSERT_TRUE(r);
-    EXPECT_EQ(*r, text);
+    EXPECT_TRUE(*r == text);
     EXPECT_LE(b.calls(), 5); // one call per segment, not per byte
 }
 
@@ -399,8 +433,10 @@ TEST(BlobText, TextFormIsTheOnlyCopy) {
         got[5] = blobright(b[5].rec(), &n);
     }
     const std::string form = text.substr(0, text.size() - 2);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(kavro::test::text(got[i]), form) << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(kavro::test::text(got[i]) == form) << i;
+    // The SQL result, one byte beyond the longest CSTRING.
+    EXPECT_TRUE(kavro::test::text(got[2]) == form.substr(0, 32768));
     EXPECT_EQ(kavro::test::text(got[3]), "xx-e");
     EXPECT_EQ(kavro::test::text(got[4]), "xxx");
     EXPECT_EQ(kavro::test::text(got[5]), "d"); // the last three bytes are 'd', blank, line feed
