@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -345,6 +346,58 @@ TEST(BlobWrite, ReplaceInTheTextForm) {
     auto none = FakeBlob::null_blob();
     blobreplacestring(none.rec(), "a", "b", &one, &one, from_null.rec());
     EXPECT_EQ(from_null.content(), "");
+}
+
+// Memory per call is bounded by the inputs, not by the output: with this thread limited to 1 MB,
+// every writer still writes its whole result. Replacing each 'a' of a 4 KB blob by a text of
+// 32767 bytes gives 128 MB, which built whole would need as much memory at once; trailing white
+// space that spans all but the first byte of a piece is still left out.
+TEST(BlobWrite, MemoryIsBoundedByTheInputsNotTheOutput) {
+    const std::string long_text = "<" + std::string(32765, 'x') + ">";
+    const std::string white_tail = "x" + std::string(32766, ' ');
+    const std::string as(4096, 'a'), mb(1 << 20, 'm'), q(32767, 'q');
+    const std::string q_blanks = q + "  ";
+    const ISC_LONG one = 1, zero = 0;
+    auto check = [](const char* what, CheckingBlob& out, bool full, auto write) {
+        {
+            MemoryLimit limit(1 << 20);
+            write();
+        }
+        EXPECT_TRUE(out.matches()) << what << ": " << out.size() << " bytes";
+        if (full) {
+            EXPECT_TRUE(out.full_segments()) << what << ": " << out.segments() << " segments";
+        }
+    };
+    {
+        auto in = blob(as, 4096);
+        CheckingBlob out({{long_text, 4096}});
+        check("each of 4096 bytes by 32 KB", out, true,
+              [&] { blobreplacestring(in.rec(), "a", long_text.c_str(), &one, &zero, out.rec()); });
+    }
+    {
+        auto in = blob(as, 4096);
+        CheckingBlob out({{white_tail, 4095}, {"x"}});
+        check("trailing white space of the last piece", out, true,
+              [&] { blobreplacestring(in.rec(), "A", white_tail.c_str(), &one, &one, out.rec()); });
+    }
+    {
+        auto in = blob(as, 4096);
+        CheckingBlob out({{long_text}, {as.substr(1)}});
+        check("the first only", out, true, [&] {
+            blobreplacestring(in.rec(), "a", long_text.c_str(), &zero, &zero, out.rec());
+        });
+    }
+    {
+        auto a = blob(mb, 65535), b = blob(mb, 65535);
+        CheckingBlob out({{mb}, {"\r\n"}, {mb}});
+        check("two blobs of 1 MB", out, false, [&] { blobcat(a.rec(), b.rec(), out.rec()); });
+    }
+    {
+        auto a = blob(mb, 65535);
+        CheckingBlob out({{mb}, {"\r\n"}, {q}});
+        check("a blob of 1 MB and a text", out, false,
+              [&] { blobcatstr(a.rec(), q_blanks.c_str(), out.rec()); });
+    }
 }
 
 TEST(BlobWrite, NoOutputHandleWritesNothing) {
