@@ -1,10 +1,15 @@
 -- Blobs: text functions over blobs, and functions whose result is a blob.
 --
 -- Character sets: a blob holds the database's own text bytes (UTF-8 in a UTF8 database), and
--- the engine does not convert blobs handed to a function. So the texts of this family are
--- declared CHARACTER SET NONE: the bytes pass unchanged both ways, and in a UTF8 database
--- blobaspchar of a text column gives the text, strblob stores UTF-8. Positions, lengths and
--- counts are in bytes.
+-- the engine does not convert blobs handed to a function. So the text arguments of this family
+-- are declared without a character set, which is the database's default: the engine converts a
+-- literal, a parameter or a column to it, so that a search text or a text to store is the same
+-- bytes from every connection and meets the blob's bytes (a text blob column of another
+-- character set than the database's holds other bytes). They take up to 8191 characters, the
+-- most a UTF8 text may have. Text results are declared CHARACTER SET NONE: the blob's bytes
+-- pass unchanged, the same to every client, and a piece cut inside a character of several
+-- bytes cannot fail the statement. In a UTF8 database blobaspchar of a text column gives the
+-- text and strblob stores UTF-8. Positions, lengths and counts are in bytes.
 -- A text result is at most 32767 bytes, the longest CSTRING the engine has; a longer text
 -- fails the statement with "string right truncation" rather than being cut silently.
 -- A function with a blob result is called with one argument fewer: the engine supplies the
@@ -76,7 +81,7 @@ DECLARE EXTERNAL FUNCTION blobwordcount
     ENTRY_POINT 'blobwordcount' MODULE_NAME 'kavro';
 
 DECLARE EXTERNAL FUNCTION strblob
-    CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    CSTRING(8191) NULL, BLOB
     RETURNS PARAMETER 2
     ENTRY_POINT 'strblob' MODULE_NAME 'kavro';
 
@@ -86,22 +91,22 @@ DECLARE EXTERNAL FUNCTION blobcat
     ENTRY_POINT 'blobcat' MODULE_NAME 'kavro';
 
 DECLARE EXTERNAL FUNCTION blobcatstr
-    BLOB, CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    BLOB, CSTRING(8191) NULL, BLOB
     RETURNS PARAMETER 3
     ENTRY_POINT 'blobcatstr' MODULE_NAME 'kavro';
 
 DECLARE EXTERNAL FUNCTION blobsubstr
-    BLOB, CSTRING(32767) CHARACTER SET NONE NULL
+    BLOB, CSTRING(8191) NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'blobsubstr' MODULE_NAME 'kavro';
 
 DECLARE EXTERNAL FUNCTION b_strpos
-    CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    CSTRING(8191) NULL, BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'b_strpos' MODULE_NAME 'kavro';
 
 DECLARE EXTERNAL FUNCTION b_textpos
-    CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    CSTRING(8191) NULL, BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'b_textpos' MODULE_NAME 'kavro';
 
@@ -111,7 +116,7 @@ DECLARE EXTERNAL FUNCTION excelblob
     ENTRY_POINT 'excelblob' MODULE_NAME 'kavro';
 
 DECLARE EXTERNAL FUNCTION blobreplacestring
-    BLOB, CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL,
+    BLOB, CSTRING(8191) NULL, CSTRING(8191) NULL,
     INTEGER NULL, INTEGER NULL, BLOB
     RETURNS PARAMETER 6
     ENTRY_POINT 'blobreplacestring' MODULE_NAME 'kavro';
