@@ -355,7 +355,7 @@ TEST(BlobWrite, ReplaceInTheTextForm) {
 TEST(BlobWrite, MemoryIsBoundedByTheInputsNotTheOutput) {
     const std::string long_text = "<" + std::string(32765, 'x') + ">";
     const std::string white_tail = "x" + std::string(32766, ' ');
-    const std::string as(4096, 'a'), mb(1 << 20, 'm'), q(32767, 'q');
+    const std::string as(4096, 'a'), rest(4095, 'a'), mb(1 << 20, 'm'), q(32767, 'q');
     const std::string q_blanks = q + "  ";
     const ISC_LONG one = 1, zero = 0;
     auto check = [](const char* what, CheckingBlob& out, bool full, auto write) {
@@ -382,7 +382,7 @@ TEST(BlobWrite, MemoryIsBoundedByTheInputsNotTheOutput) {
     }
     {
         auto in = blob(as, 4096);
-        CheckingBlob out({{long_text}, {as.substr(1)}});
+        CheckingBlob out({{long_text}, {rest}});
         check("the first only", out, true, [&] {
             blobreplacestring(in.rec(), "a", long_text.c_str(), &zero, &zero, out.rec());
         });

@@ -532,16 +532,17 @@ std::vector<Uuid> made_in_a_new_process(const std::string& file,
     return out;
 }
 
-// An engine makes UUIDs of both nodes for 25 ms while the clock is 50 ms ahead; it stops, the
-// clock is set right, and a new engine makes UUIDs of both nodes through the same 25 ms again.
-// The timestamps repeat, so only the clock sequence can keep the UUIDs apart: the new engine's
-// must be none of the old one's, whatever node the old one wrote last.
+// An engine makes UUIDs of both nodes for 25 ms while the clock is 200 ms ahead; it stops, the
+// clock is set right, and a new engine makes a UUID at once and, a little later, UUIDs of both
+// nodes through the same 25 ms again. The timestamps repeat, so only the clock sequence can keep
+// the UUIDs apart: the new engine's must be none of the old one's, whatever node the old one
+// wrote last.
 TEST_F(PrivateTmp, ClockSetBackAfterARestartRepeatsNoUuid) {
-    constexpr std::int64_t ahead_us = 50'000;
+    constexpr std::int64_t ahead_us = 200'000, span_us = 25'000;
     const std::vector<Uuid> before = made_in_a_new_process(dir_ + "/before", [] {
         kavro::test::shift_clock(ahead_us);
         std::vector<Uuid> out;
-        const std::uint64_t end = clock_now() + 10 * ahead_us / 2;
+        const std::uint64_t end = clock_now() + 10 * span_us;
         for (int i = 0; clock_now() < end; ++i)
             uuid_create_v1(&out.emplace_back(), i & 1);
         return out;
@@ -552,8 +553,12 @@ TEST_F(PrivateTmp, ClockSetBackAfterARestartRepeatsNoUuid) {
         first = std::min(first, timestamp_of(u));
         last = std::max(last, timestamp_of(u));
     }
-    const std::vector<Uuid> after = made_in_a_new_process(dir_ + "/after", [last] {
+    const std::vector<Uuid> after = made_in_a_new_process(dir_ + "/after", [first, last] {
         std::vector<Uuid> out;
+        uuid_create_v1(&out.emplace_back(), 0);
+        const std::uint64_t now = clock_now(), from = first - 10'000; // 1 ms before
+        if (from > now)
+            std::this_thread::sleep_for(std::chrono::microseconds((from - now) / 10));
         for (int i = 0; i < 20'000'000; ++i) {
             Uuid& u = out.emplace_back();
             uuid_create_v1(&u, i & 1);
