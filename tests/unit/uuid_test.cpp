@@ -448,7 +448,7 @@ TEST_F(PrivateTmp, TwoProcessesAtOnceShareNoUuid) {
 }
 
 TEST_F(PrivateTmp, ProcessesMixingNodesShareNoUuid) {
-    no_uuid_in_common(dir_, 4, 40000, 5);
+    no_uuid_in_common(dir_, 4, 150000, 5);
 }
 
 // Processes that shared the state file lose it at the same moment (its folder is removed) and go
