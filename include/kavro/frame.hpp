@@ -20,13 +20,13 @@
 //     std::tm                     ISC_TIMESTAMP*   encoded by gen_ib_date (whole seconds)
 //     std::string                 char*            a buffer of length + 1
 //     kavro::Text<N>              char*            a buffer of N bytes, text cut to N - 1
-//
-// No text result is longer than `longest_result`, one byte beyond the longest CSTRING: the
-// engine counts a returned text's length in 16 bits, so a text of 65536 bytes or more would wrap
-// and arrive silently cut, while one byte over the declared length fails the statement with
-// "string right truncation".
 //     std::optional<T>            as T, or SQL NULL
 //     T* (already a result)       passed through unchanged (blob outputs, r_c)
+//
+// No text boxed here is longer than `longest_result`, one byte beyond the longest CSTRING (the
+// blob pieces, which hand out a buffer of their own, are cut alike): the engine counts a returned
+// text's length in 16 bits, so a text of 65536 bytes or more would wrap and arrive silently cut,
+// while one byte over the declared length fails the statement with "string right truncation".
 //
 // The deviations have their own entry points here, so a family never re-implements the rules:
 // `udf_nullable` hands the body std::optional values (NULL is an input), `udf_or` returns by

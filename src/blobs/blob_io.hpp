@@ -62,6 +62,7 @@ class Writer {
     std::string held_; // the start of the next segment
     bool wrote_ = false;
 };
+
 // Copies an input blob segment by segment, raw bytes and trailing white space included.
 // A null descriptor or a NULL blob copies nothing.
 void copy(blobcallback& out, const blobcallback* in);

@@ -20,7 +20,9 @@
 // mixed, so the sequence would be drawn afresh at nearly every UUID, and after a step back every
 // reused timestamp could repeat an earlier UUID with chance 1 in 16384.)
 //
-// The state file itself (where it is, its record, opening and locking it) is in uuid_state.cpp.
+// Without a usable state file a process works alone from its memory, with a clock sequence of its
+// own once it loses a file that others may have lost as well. The state file itself (where it
+// is, its record, opening and locking it) is in uuid_state.cpp.
 #include "ident/uuid.hpp"
 
 #include "frame/random.hpp"
