@@ -285,7 +285,7 @@ TEST_F(PrivateTmp, TimestampsRiseStrictlyAndStayWithTheClock) {
 }
 
 // The clock sequence is the machine's, not a node's: the hardware and the random node share it,
-// so switching between them draws nothing new, and a clock set back moves it on for both.
+// so switching between them draws nothing new.
 TEST_F(PrivateTmp, SwitchingNodesKeepsTheMachinesClockSequence) {
     const unsigned seq = seq_of(v1(0));
     for (int i = 0; i < 100; ++i) {
