@@ -14,7 +14,9 @@
 --   results are declared CHARACTER SET WIN1252 (the Cyrillic functions WIN1251). The engine
 --   converts between that and the database's and client's character sets: in a UTF8 database
 --   'ä' reaches a function as one byte and its result returns to the client as UTF-8. Functions
---   that treat text as raw bytes say so in their family's script.
+--   that treat text as raw bytes say so in their family's script. No argument that a function
+--   reads is declared NONE or OCTETS, which would hand it a literal in the client's bytes: no
+--   answer depends on the connection's character set.
 -- * Lengths: a declared CSTRING length covers the longest result the function can give.
 -- * Descriptions: each function carries a COMMENT saying what it does, for tools that show it.
 -- * Rights: the engine lets only the owner and administrators call a function until EXECUTE is
@@ -393,10 +395,15 @@ COMMENT ON EXTERNAL FUNCTION arabic2roman IS 'The value as a Roman numeral, thou
 -- Blobs: text functions over blobs, and functions whose result is a blob.
 --
 -- Character sets: a blob holds the database's own text bytes (UTF-8 in a UTF8 database), and
--- the engine does not convert blobs handed to a function. So the texts of this family are
--- declared CHARACTER SET NONE: the bytes pass unchanged both ways, and in a UTF8 database
--- blobaspchar of a text column gives the text, strblob stores UTF-8. Positions, lengths and
--- counts are in bytes.
+-- the engine does not convert blobs handed to a function. So the text arguments of this family
+-- are declared without a character set, which is the database's default: the engine converts a
+-- literal, a parameter or a column to it, so that a search text or a text to store is the same
+-- bytes from every connection and meets the blob's bytes (a text blob column of another
+-- character set than the database's holds other bytes). They take up to 8191 characters, the
+-- most a UTF8 text may have. Text results are declared CHARACTER SET NONE: the blob's bytes
+-- pass unchanged, the same to every client, and a piece cut inside a character of several
+-- bytes cannot fail the statement. In a UTF8 database blobaspchar of a text column gives the
+-- text and strblob stores UTF-8. Positions, lengths and counts are in bytes.
 -- A text result is at most 32767 bytes, the longest CSTRING the engine has; a longer text
 -- fails the statement with "string right truncation" rather than being cut silently.
 -- A function with a blob result is called with one argument fewer: the engine supplies the
@@ -481,7 +488,7 @@ DECLARE EXTERNAL FUNCTION blobwordcount
 COMMENT ON EXTERNAL FUNCTION blobwordcount IS 'The number of words of the blob''s text, words being separated by spaces, tabs and line feeds.';
 
 DECLARE EXTERNAL FUNCTION strblob
-    CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    CSTRING(8191) NULL, BLOB
     RETURNS PARAMETER 2
     ENTRY_POINT 'strblob' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION strblob IS 'A blob holding the text without its trailing white space.';
@@ -493,25 +500,25 @@ DECLARE EXTERNAL FUNCTION blobcat
 COMMENT ON EXTERNAL FUNCTION blobcat IS 'Blob a, then CR LF, then blob b.';
 
 DECLARE EXTERNAL FUNCTION blobcatstr
-    BLOB, CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    BLOB, CSTRING(8191) NULL, BLOB
     RETURNS PARAMETER 3
     ENTRY_POINT 'blobcatstr' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION blobcatstr IS 'The blob, then CR LF, then the text without its trailing white space.';
 
 DECLARE EXTERNAL FUNCTION blobsubstr
-    BLOB, CSTRING(32767) CHARACTER SET NONE NULL
+    BLOB, CSTRING(8191) NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'blobsubstr' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION blobsubstr IS 'The 0-based position in bytes of the first occurrence of pattern in the blob''s text, -1 if there is none.';
 
 DECLARE EXTERNAL FUNCTION b_strpos
-    CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    CSTRING(8191) NULL, BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'b_strpos' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION b_strpos IS 'The 1-based position in bytes of the first occurrence of the pattern in the blob''s text, 0 if there is none.';
 
 DECLARE EXTERNAL FUNCTION b_textpos
-    CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    CSTRING(8191) NULL, BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'b_textpos' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION b_textpos IS 'As b_strpos, ignoring letter case (in UTF-8 text only the case of a to z).';
@@ -523,8 +530,7 @@ DECLARE EXTERNAL FUNCTION excelblob
 COMMENT ON EXTERNAL FUNCTION excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
 
 DECLARE EXTERNAL FUNCTION blobreplacestring
-    BLOB, CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL,
-    INTEGER NULL, INTEGER NULL, BLOB
+    BLOB, CSTRING(8191) NULL, CSTRING(8191) NULL, INTEGER NULL, INTEGER NULL, BLOB
     RETURNS PARAMETER 6
     ENTRY_POINT 'blobreplacestring' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION blobreplacestring IS 'A blob of the blob''s text with search replaced, by the flags all and ignorecase as in replacestring.';
@@ -1868,13 +1874,28 @@ COMMENT ON EXTERNAL FUNCTION f_rand IS 'A pseudo-random DOUBLE from 0 to 1, both
 
 -- ==== md5.sql
 
--- MD5 digests. The argument is declared CHARACTER SET OCTETS: the digest is taken over the
--- bytes of the text as the database holds them (UTF-8 in a UTF8 database, the same digest
--- that md5sum gives for the text there), and any text can be hashed, also characters that
--- Windows-1252 does not have. The result is 32 lower-case hexadecimal digits.
+-- MD5 digests. encryptmd5 hashes a text as the database's own character set writes it: its
+-- argument is declared without a character set, which is the database's default, so the engine
+-- converts a literal, a parameter or a column to it before the call and the digest is the same
+-- from every connection. In a UTF8 database it is the digest of the text's UTF-8 bytes (the one
+-- md5sum gives for the text there), in a WIN1252 database that of its Windows-1252 bytes; a
+-- database of character set NONE has nothing to convert to and hashes the bytes as they come.
+-- Texts of up to 8191 characters, the most a UTF8 text may have. The result is 32 lower-case
+-- hexadecimal digits.
+--
+-- To hash the bytes a column holds exactly as they are (a column of another character set than
+-- the database's, or binary data), declare the same entry point with an argument of CHARACTER
+-- SET OCTETS under a name of your own, and give it columns only: a literal or a parameter
+-- reaches an OCTETS argument in the connection's character set, so its digest would differ
+-- from one connection to another.
+--
+--   DECLARE EXTERNAL FUNCTION encryptmd5_octets
+--       CSTRING(32767) CHARACTER SET OCTETS NULL
+--       RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
+--       ENTRY_POINT 'encryptmd5' MODULE_NAME 'kavro';
 
 DECLARE EXTERNAL FUNCTION encryptmd5
-    CSTRING(32767) CHARACTER SET OCTETS NULL
+    CSTRING(8191) NULL
     RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'encryptmd5' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION encryptmd5 IS 'The MD5 digest of the text''s bytes as 32 lower-case hexadecimal digits (a digest: nothing is encrypted).';
@@ -3022,7 +3043,9 @@ COMMENT ON EXTERNAL FUNCTION mpgbgal2lp100km IS 'Miles per imperial gallon to li
 -- random node (uuid1rand...), and random version-4 UUIDs, each in the standard form (36
 -- characters) or the compressed form (22 characters, ...compr). They never answer NULL.
 -- Version-1 UUIDs stay unique between the engine's processes through the state file uuid.state
--- in the folder named by TMP, else TEMP, else /tmp.
+-- in the folder named by TMP, else TEMP, else /tmp. The file also keeps the machine's one clock
+-- sequence, shared by both nodes and moved on whenever the clock was set back, so that neither a
+-- restart nor a clock set back repeats a UUID (as long as the file is kept).
 
 DECLARE EXTERNAL FUNCTION uuid1mac
     RETURNS CSTRING(36) CHARACTER SET WIN1252 FREE_IT
@@ -3058,60 +3081,62 @@ COMMENT ON EXTERNAL FUNCTION uuid4compr IS 'A new random (version 4) UUID in the
 
 -- UUID text forms: the standard form (36 characters) and the compressed form (22 characters),
 -- conversions between them, and the time, hardware address and version of a UUID.
--- Arguments are declared CHARACTER SET OCTETS: a UUID text is ASCII, and any other text reaches
--- the checks as its bytes (and fails them) instead of failing the statement on a character that
--- Windows-1252 lacks. The check functions answer 1 or 0, and 0 for NULL.
+-- Arguments are declared CHARACTER SET UTF8: the engine converts every text to UTF-8 before the
+-- call, so a text reads the same from every connection and in every database. A UUID text is
+-- ASCII, the same in UTF-8; any other text reaches the checks as its UTF-8 bytes (and fails
+-- them) instead of failing the statement on a character that a single-byte set lacks. The check
+-- functions answer 1 or 0, and 0 for NULL.
 
 DECLARE EXTERNAL FUNCTION compressuuid
-    CSTRING(255) CHARACTER SET OCTETS NULL
+    CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS CSTRING(22) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'compressuuid' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION compressuuid IS 'The 22-character compressed form of a UUID in the standard form; other text gives ''Input no RFC4122 UUID''.';
 
 DECLARE EXTERNAL FUNCTION expanduuidcompr
-    CSTRING(255) CHARACTER SET OCTETS NULL
+    CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS CSTRING(36) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'expanduuidcompr' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION expanduuidcompr IS 'The standard form, in lower case, of a compressed UUID; other text gives ''Input no compressed UUID''.';
 
 DECLARE EXTERNAL FUNCTION uuid1timestamp
-    CSTRING(255) CHARACTER SET OCTETS NULL
+    CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'uuid1timestamp' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION uuid1timestamp IS 'The time of a version-1 UUID in the server''s local time zone, in whole seconds (right for 1970 to 2038 only).';
 
 DECLARE EXTERNAL FUNCTION uuid1comprtimestamp
-    CSTRING(255) CHARACTER SET OCTETS NULL
+    CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'uuid1comprtimestamp' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION uuid1comprtimestamp IS 'The time of a compressed time-based UUID, as uuid1timestamp gives it for the standard form.';
 
 DECLARE EXTERNAL FUNCTION uuid1macmac
-    CSTRING(255) CHARACTER SET OCTETS NULL
+    CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS CSTRING(17) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid1macmac' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION uuid1macmac IS 'The hardware address in the node of a version-1 UUID, as six lower-case hex pairs joined by colons.';
 
 DECLARE EXTERNAL FUNCTION uuid1maccomprmac
-    CSTRING(255) CHARACTER SET OCTETS NULL
+    CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS CSTRING(17) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid1maccomprmac' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION uuid1maccomprmac IS 'The hardware address in the node of a compressed time-based UUID, as six lower-case hex pairs with colons.';
 
 DECLARE EXTERNAL FUNCTION uuidversion
-    CSTRING(255) CHARACTER SET OCTETS NULL
+    CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS CSTRING(253) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuidversion' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION uuidversion IS 'V and the version digit of a standard-form UUID; for version 1 V1a (hardware node) or V1b (random node).';
 
 DECLARE EXTERNAL FUNCTION check_uuid
-    CSTRING(255) CHARACTER SET OCTETS NULL
+    CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS INTEGER BY VALUE
     ENTRY_POINT 'check_uuid' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION check_uuid IS '1 if the text begins with a run of exactly 36 hex digits and hyphens, else 0 (hyphen places are not checked).';
 
 DECLARE EXTERNAL FUNCTION check_uuidcompr
-    CSTRING(255) CHARACTER SET OCTETS NULL
+    CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS INTEGER BY VALUE
     ENTRY_POINT 'check_uuidcompr' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION check_uuidcompr IS '1 if the text begins with a run of exactly 22 ASCII letters, digits, ! and *, else 0.';

@@ -31,6 +31,11 @@
 // result longer than its declaration always fails the statement as "string right truncation"
 // and never reaches the 65,536 bytes at which the engine's 16-bit length would wrap.
 //
+// No text boxed here is longer than `longest_result`, one byte beyond the longest CSTRING (the
+// blob pieces, which hand out a buffer of their own, are cut alike): the engine counts a returned
+// text's length in 16 bits, so a text of 65536 bytes or more would wrap and arrive silently cut,
+// while one byte over the declared length fails the statement with "string right truncation".
+//
 // The deviations have their own entry points here, so a family never re-implements the rules:
 // `udf_nullable` hands the body std::optional values (NULL is an input), `udf_or` returns by
 // value with a fallback for NULL arguments. A body that throws (no memory for a working copy)
@@ -72,7 +77,13 @@ T* box(const T& v) {
     return p;
 }
 
-// A fresh engine buffer of `size` bytes holding as much of s as fits before the NUL.
+// The longest text a CSTRING may hold, and the longest text result: one byte more, so that a
+// longer text fails loudly as too long for any declaration instead of wrapping.
+inline constexpr std::size_t longest_text = 32767;
+inline constexpr std::size_t longest_result = longest_text + 1;
+
+// A fresh engine buffer of `size` bytes, but at most longest_result + 1, holding as much of s as
+// fits before the NUL.
 char* box_text(std::string_view s, std::size_t size);
 // A fresh engine buffer of exactly s.size() + 1 bytes.
 inline char* box_text(std::string_view s) {

@@ -1,10 +1,15 @@
 -- Blobs: text functions over blobs, and functions whose result is a blob.
 --
 -- Character sets: a blob holds the database's own text bytes (UTF-8 in a UTF8 database), and
--- the engine does not convert blobs handed to a function. So the texts of this family are
--- declared CHARACTER SET NONE: the bytes pass unchanged both ways, and in a UTF8 database
--- blobaspchar of a text column gives the text, strblob stores UTF-8. Positions, lengths and
--- counts are in bytes.
+-- the engine does not convert blobs handed to a function. So the text arguments of this family
+-- are declared without a character set, which is the database's default: the engine converts a
+-- literal, a parameter or a column to it, so that a search text or a text to store is the same
+-- bytes from every connection and meets the blob's bytes (a text blob column of another
+-- character set than the database's holds other bytes). They take up to 8191 characters, the
+-- most a UTF8 text may have. Text results are declared CHARACTER SET NONE: the blob's bytes
+-- pass unchanged, the same to every client, and a piece cut inside a character of several
+-- bytes cannot fail the statement. In a UTF8 database blobaspchar of a text column gives the
+-- text and strblob stores UTF-8. Positions, lengths and counts are in bytes.
 -- A text result is at most 32767 bytes, the longest CSTRING the engine has; a longer text
 -- fails the statement with "string right truncation" rather than being cut silently.
 -- A function with a blob result is called with one argument fewer: the engine supplies the
@@ -89,7 +94,7 @@ DECLARE EXTERNAL FUNCTION blobwordcount
 COMMENT ON EXTERNAL FUNCTION blobwordcount IS 'The number of words of the blob''s text, words being separated by spaces, tabs and line feeds.';
 
 DECLARE EXTERNAL FUNCTION strblob
-    CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    CSTRING(8191) NULL, BLOB
     RETURNS PARAMETER 2
     ENTRY_POINT 'strblob' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION strblob IS 'A blob holding the text without its trailing white space.';
@@ -101,25 +106,25 @@ DECLARE EXTERNAL FUNCTION blobcat
 COMMENT ON EXTERNAL FUNCTION blobcat IS 'Blob a, then CR LF, then blob b.';
 
 DECLARE EXTERNAL FUNCTION blobcatstr
-    BLOB, CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    BLOB, CSTRING(8191) NULL, BLOB
     RETURNS PARAMETER 3
     ENTRY_POINT 'blobcatstr' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION blobcatstr IS 'The blob, then CR LF, then the text without its trailing white space.';
 
 DECLARE EXTERNAL FUNCTION blobsubstr
-    BLOB, CSTRING(32767) CHARACTER SET NONE NULL
+    BLOB, CSTRING(8191) NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'blobsubstr' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION blobsubstr IS 'The 0-based position in bytes of the first occurrence of pattern in the blob''s text, -1 if there is none.';
 
 DECLARE EXTERNAL FUNCTION b_strpos
-    CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    CSTRING(8191) NULL, BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'b_strpos' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION b_strpos IS 'The 1-based position in bytes of the first occurrence of the pattern in the blob''s text, 0 if there is none.';
 
 DECLARE EXTERNAL FUNCTION b_textpos
-    CSTRING(32767) CHARACTER SET NONE NULL, BLOB
+    CSTRING(8191) NULL, BLOB
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'b_textpos' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION b_textpos IS 'As b_strpos, ignoring letter case (in UTF-8 text only the case of a to z).';
@@ -131,8 +136,7 @@ DECLARE EXTERNAL FUNCTION excelblob
 COMMENT ON EXTERNAL FUNCTION excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
 
 DECLARE EXTERNAL FUNCTION blobreplacestring
-    BLOB, CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL,
-    INTEGER NULL, INTEGER NULL, BLOB
+    BLOB, CSTRING(8191) NULL, CSTRING(8191) NULL, INTEGER NULL, INTEGER NULL, BLOB
     RETURNS PARAMETER 6
     ENTRY_POINT 'blobreplacestring' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION blobreplacestring IS 'A blob of the blob''s text with search replaced, by the flags all and ignorecase as in replacestring.';

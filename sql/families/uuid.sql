@@ -2,7 +2,9 @@
 -- random node (uuid1rand...), and random version-4 UUIDs, each in the standard form (36
 -- characters) or the compressed form (22 characters, ...compr). They never answer NULL.
 -- Version-1 UUIDs stay unique between the engine's processes through the state file uuid.state
--- in the folder named by TMP, else TEMP, else /tmp.
+-- in the folder named by TMP, else TEMP, else /tmp. The file also keeps the machine's one clock
+-- sequence, shared by both nodes and moved on whenever the clock was set back, so that neither a
+-- restart nor a clock set back repeats a UUID (as long as the file is kept).
 
 DECLARE EXTERNAL FUNCTION uuid1mac
     RETURNS CSTRING(36) CHARACTER SET WIN1252 FREE_IT

@@ -58,6 +58,41 @@ void write_trimmed(blobcallback& out, std::string_view text) {
     write_text(out, text.substr(0, end));
 }
 
+Writer::Writer(blobcallback& out) : out_(out) {
+    held_.reserve(max_segment);
+}
+
+void Writer::put(std::string_view segment) {
+    if (out_.blob_put_segment)
+        out_.blob_put_segment(out_.blob_handle, reinterpret_cast<const ISC_UCHAR*>(segment.data()),
+                              static_cast<ISC_USHORT>(segment.size()));
+    wrote_ = true;
+}
+
+void Writer::append(std::string_view bytes) {
+    if (!held_.empty()) {
+        const std::size_t n = std::min(bytes.size(), max_segment - held_.size());
+        held_.append(bytes.substr(0, n));
+        bytes.remove_prefix(n);
+        if (held_.size() < max_segment)
+            return;
+        put(held_);
+        held_.clear();
+    }
+    // Whole segments straight from the piece; only the rest is held.
+    while (bytes.size() >= max_segment) {
+        put(bytes.substr(0, max_segment));
+        bytes.remove_prefix(max_segment);
+    }
+    held_.assign(bytes);
+}
+
+void Writer::finish() {
+    if (!held_.empty() || !wrote_)
+        put(held_);
+    held_.clear();
+}
+
 void copy(blobcallback& out, const blobcallback* in) {
     if (!in || !in->blob_handle || !in->blob_get_segment || !out.blob_put_segment ||
         in->blob_total_length <= 0 || in->blob_max_segment <= 0)

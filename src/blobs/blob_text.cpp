@@ -13,14 +13,17 @@ namespace {
 
 // The piece of the text-form buffer from `start`, `count` bytes long, both clamped to the
 // blob's total length; the piece ends at the first terminator within it. It is cut in place: the
-// text-form buffer becomes the result, the one copy of the blob this needs.
+// text-form buffer becomes the result, the one copy of the blob this needs. As every text result,
+// it is cut one byte beyond the longest CSTRING, so that a longer piece fails the statement as
+// too long instead of wrapping in the engine's 16-bit length.
 char* piece(const blobcallback* b, std::int64_t start, std::int64_t count) {
     char* buf = intern_blobaspchar(const_cast<blobcallback*>(b), 1);
     if (!buf)
         return nullptr;
     const auto total = static_cast<std::int64_t>(blob::total_of(*b));
     start = std::clamp<std::int64_t>(start, 0, total);
-    count = std::clamp<std::int64_t>(count, 0, total - start);
+    count =
+        std::clamp<std::int64_t>(count, 0, std::min<std::int64_t>(total - start, longest_result));
     std::memmove(buf, buf + start, static_cast<std::size_t>(count));
     buf[count] = '\0';
     return buf;
@@ -62,8 +65,9 @@ int word_count(std::string_view text) {
 } // namespace
 
 KAVRO_EXPORT kavro::cstring<32767>* blobaspchar(BLOBCALLBACK b) {
-    // The text form is the result, in its buffer of the blob's length plus one.
-    return udf(b, [](blobcallback* b) { return intern_blobaspchar(b, 1); });
+    // The text form is the result, in its buffer of the blob's length plus one: the whole blob
+    // as one piece.
+    return udf(b, [](blobcallback* b) { return piece(b, 0, b->blob_total_length); });
 }
 
 KAVRO_EXPORT kavro::cstring<32767>* blobmid(BLOBCALLBACK b, const ISC_LONG* start,

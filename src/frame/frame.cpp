@@ -11,6 +11,7 @@ namespace kavro {
 char* box_text(std::string_view s, std::size_t size) {
     if (size == 0)
         return nullptr;
+    size = std::min(size, longest_result + 1);
     auto* p = static_cast<char*>(ib_util_malloc(static_cast<long>(size)));
     if (!p)
         return nullptr;

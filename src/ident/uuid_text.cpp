@@ -173,22 +173,25 @@ KAVRO_EXPORT Uuid* uuid_to__uuid(const char* text, Uuid* u) {
 
 namespace {
 
-// Seconds since 1970 of a version-1 timestamp; an instant the signed 32-bit count cannot hold
-// (before 1970, or from 2038 on) reads as 1970.
-std::tm uuid_time(const Uuid& u) {
+// The instant of a version-1 timestamp in the server's local time, to the second it lies in: all
+// 60 bits of it, before 1970 as well as after 2038. Null where the C library cannot break it
+// down; a year the engine cannot hold is left to the caller.
+std::optional<std::tm> uuid_time(const Uuid& u) {
+    static_assert(sizeof(std::time_t) >= 8, "UUID times reach the year 5236");
+    constexpr std::uint64_t gregorian_offset = 0x01B21DD213814000ull; // 1582-10-15 to 1970-01-01
+    constexpr std::uint64_t per_second = 10'000'000;
     const std::uint64_t t =
         std::uint64_t{static_cast<std::uint16_t>(u.time_hi_and_version ^ 0x1000)} << 48 |
         std::uint64_t{u.time_mid} << 32 | u.time_low;
-    const std::uint64_t seconds = (t - 0x01B21DD213814000ull) / 10'000'000u;
-    const auto secs = static_cast<std::int32_t>(static_cast<std::uint32_t>(seconds));
+    // Rounded down on both sides of 1970; either difference is below 2^64 / 10^7 seconds.
+    const std::int64_t seconds =
+        t >= gregorian_offset
+            ? static_cast<std::int64_t>((t - gregorian_offset) / per_second)
+            : -static_cast<std::int64_t>((gregorian_offset - t + per_second - 1) / per_second);
+    const std::time_t when = seconds;
     std::tm tm{};
-    if (secs < 0) {
-        const std::time_t zero = 0;
-        gmtime_r(&zero, &tm);
-    } else {
-        const std::time_t when = secs;
-        localtime_r(&when, &tm);
-    }
+    if (!localtime_r(&when, &tm))
+        return std::nullopt;
     return tm;
 }
 
@@ -210,9 +213,12 @@ bool has_version_bit(const Uuid& u) {
 KAVRO_EXPORT struct tm* get__uuid_timestamp(const Uuid* u) {
     if (!u)
         return nullptr;
+    const std::optional<std::tm> when = uuid_time(*u);
+    if (!when)
+        return nullptr;
     auto* tm = static_cast<struct tm*>(std::malloc(sizeof(struct tm)));
     if (tm)
-        *tm = uuid_time(*u);
+        *tm = *when;
     return tm;
 }
 

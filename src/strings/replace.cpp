@@ -5,7 +5,6 @@
 // conceivable result, which for a one-byte search and a long replacement would be gigabytes.
 #include "strings/replace.hpp"
 
-#include "strings/search.hpp"
 #include "strings/text.hpp"
 
 #include <cstdlib>
@@ -14,21 +13,11 @@ namespace kavro::str {
 
 std::string replaced(std::string_view text, std::string_view search, std::string_view replacement,
                      const Replace& how) {
-    if (search.empty())
-        return std::string(text.substr(0, std::min(text.size(), how.limit)));
-    const Searcher searcher(search, how.ignore_case);
     std::string out;
-    std::size_t from = 0;
-    for (std::size_t p = searcher.find(text); p != Searcher::npos && out.size() <= how.limit;
-         p = how.all ? searcher.find(text, from) : Searcher::npos) {
-        out.append(text.substr(from, p - from));
-        out.append(replacement);
-        from = p + search.size();
-    }
-    if (out.size() <= how.limit)
-        out.append(text.substr(from));
-    if (out.size() > how.limit)
-        out.resize(how.limit);
+    for_each_piece(text, search, replacement, how, [&](std::string_view piece) {
+        out.append(piece.substr(0, how.limit - out.size()));
+        return out.size() < how.limit;
+    });
     return out;
 }
 

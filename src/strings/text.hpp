@@ -2,6 +2,8 @@
 // and the reading of a decimal integer.
 #pragma once
 
+#include "kavro/frame.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -13,9 +15,9 @@
 namespace kavro::str {
 
 // The longest text the engine hands to or takes from a CSTRING, and the longest result worth
-// building: one byte more (see bounded).
-inline constexpr std::size_t text_limit = 32767;
-inline constexpr std::size_t result_limit = text_limit + 1;
+// building: one byte more (see bounded). The frame's, which bounds every text result.
+inline constexpr std::size_t text_limit = longest_text;
+inline constexpr std::size_t result_limit = longest_result;
 
 // A result length asked for by a width or count, bounded one byte beyond the engine's longest
 // text. Such a result cannot reach a caller whole anyway; one byte over still makes the engine

@@ -75,6 +75,17 @@ TEST(Frame, TextResultsNeverExceedTheirBuffer) {
     EXPECT_EQ(kavro::udf(static_cast<const char*>(nullptr),
                          [](std::string_view s) { return std::string(s); }),
               nullptr);
+    // A text the engine would count in 16 bits as 10 bytes comes back one byte longer than any
+    // declaration: the engine refuses it as too long instead of cutting it silently.
+    struct Case {
+        std::size_t length, boxed;
+    } cases[] = {{65546, 32768}, {117000, 32768}, {32768, 32768}, {32767, 32767}};
+    for (const auto& c : cases) {
+        auto r =
+            own(kavro::udf(in, [&](std::string_view) { return std::string(c.length, 'x'); }).p);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(std::strlen(r.get()), c.boxed) << c.length;
+    }
 }
 
 TEST(Frame, NullableArgumentsReachTheBody) {

@@ -98,7 +98,9 @@ const char* const all_head =
 --   results are declared CHARACTER SET WIN1252 (the Cyrillic functions WIN1251). The engine
 --   converts between that and the database's and client's character sets: in a UTF8 database
 --   'ä' reaches a function as one byte and its result returns to the client as UTF-8. Functions
---   that treat text as raw bytes say so in their family's script.
+--   that treat text as raw bytes say so in their family's script. No argument that a function
+--   reads is declared NONE or OCTETS, which would hand it a literal in the client's bytes: no
+--   answer depends on the connection's character set.
 -- * Lengths: a declared CSTRING length covers the longest result the function can give.
 -- * Descriptions: each function carries a COMMENT saying what it does, for tools that show it.
 -- * Rights: the engine lets only the owner and administrators call a function until EXECUTE is

@@ -75,7 +75,7 @@ std::string read_type(const std::string& s, Type& type, int& length, std::string
             fail(where, "CSTRING length outside 1..32767: " + s);
         std::string rest = trim(s.substr(close + 1));
         const std::string cs = "CHARACTER SET ";
-        charset = "NONE";
+        charset = ""; // none declared: the database's default character set
         if (rest.compare(0, cs.size(), cs) == 0) {
             rest = rest.substr(cs.size());
             const auto sp = rest.find(' ');

@@ -30,7 +30,7 @@ struct Arg {
     std::string sql; // as declared: CSTRING(256) CHARACTER SET WIN1252 NULL
     Type type = Type::integer;
     int length = 0;      // CSTRING(n): n
-    std::string charset; // WIN1252, NONE, OCTETS ...; "" where the type has none
+    std::string charset; // WIN1252, NONE, OCTETS ...; "" where none is declared (the database's)
     bool null = false;   // declared NULL: an SQL NULL reaches the function as NULL
 };
 
