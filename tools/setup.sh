@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages kavro needs, when they are missing (Debian 12, as root).
+# Installs the Debian packages kavro needs, when they are missing (Debian 12, as root), without
+# starting the Firebird server that one of them brings.
 set -euo pipefail
 packages=(cmake make g++ binutils firebird-dev firebird3.0-server-core firebird3.0-utils
           libgtest-dev libgmock-dev locales)

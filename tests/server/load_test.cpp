@@ -210,6 +210,8 @@ TEST(ServerLoad, ManyAttachmentsAndACrashRepeatNoUuid) {
                 ADD_FAILURE() << u.made_by << " after the restart gave " << u.standard << ", which "
                               << it->second[0] << " gave before the crash";
     EXPECT_EQ(repeats, 0u) << "UUIDs after the restart that repeat earlier ones";
+    std::printf("%zu UUIDs before the crash, %zu after the restart\n", n_before,
+                count(made_after).size());
 
     // The attachment that made the database died with the server; dropping it again is the
     // root's removal.

@@ -115,12 +115,17 @@ Server::Server(const std::string& parent, const std::string& modules) {
 
     setenv("FIREBIRD", (root_ + "/client").c_str(), 1);
     setenv("FIREBIRD_LOCK", (root_ + "/client/lock").c_str(), 1);
-    // The engine writes its log into a folder fixed when it was built, the one the machine's
-    // own server logs to; the server sees its root's log folder there instead.
+    // The engine and the client library write their log into a folder fixed when they were
+    // built, the one the machine's own server logs to. This process, the server and every
+    // client started from here see the root's log folder there instead, in a mount namespace
+    // of their own. Where that is refused (not root), the log goes where the engine puts it,
+    // which such a process may not write either.
     const char* log = Firebird::fb_get_master_interface()->getConfigManager()->getDirectory(
         Firebird::IConfigManager::DIR_LOG);
-    if (log && *log && fs::is_directory(log) && std::string(log).rfind(root_, 0) != 0)
-        log_dir_ = log;
+    if (log && *log && fs::is_directory(log) && std::string(log).rfind(root_, 0) != 0 &&
+        unshare(CLONE_NEWNS) == 0 &&
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+        mount((root_ + "/log").c_str(), log, nullptr, MS_BIND, nullptr);
 }
 
 Server::~Server() {
@@ -173,7 +178,6 @@ bool Server::try_start(int port) {
     std::string binary = KAVRO_FIREBIRD_SERVER;
     char* argv[] = {binary.data(), nullptr};
     const std::string out = root_ + "/server.out";
-    const std::string own_log = root_ + "/log";
     const pid_t parent = getpid();
 
     const pid_t pid = fork();
@@ -184,11 +188,6 @@ bool Server::try_start(int port) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit(1);
-        // Where this process may not make a mount namespace, it is not root and cannot write
-        // the machine's log either.
-        if (!log_dir_.empty() && unshare(CLONE_NEWNS) == 0 &&
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
-            mount(own_log.c_str(), log_dir_.c_str(), nullptr, MS_BIND, nullptr);
         const int null = open("/dev/null", O_RDONLY);
         const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (null < 0 || fd < 0)

@@ -14,7 +14,7 @@ class Server {
     // Makes a fresh root in a new folder under `parent` (tools/fbroot.sh --server) that lets
     // the engine load UDF modules from `modules`. This process becomes a client of it:
     // FIREBIRD and FIREBIRD_LOCK name the client root from here on, so call this before any
-    // other call into the client library.
+    // other call into the client library, and before this process starts threads.
     Server(const std::string& parent, const std::string& modules);
     // Stops the server and removes the root.
     ~Server();
@@ -51,7 +51,6 @@ class Server {
 
     std::string root_;
     std::string password_;
-    std::string log_dir_; // the engine's own log folder, which the server sees as its root's
     int port_ = 0;
     pid_t pid_ = 0;
 };
