@@ -118,8 +118,8 @@ Server::Server(const std::string& parent, const std::string& modules) {
     // The engine and the client library write their log into a folder fixed when they were
     // built, the one the machine's own server logs to. This process, the server and every
     // client started from here see the root's log folder there instead, in a mount namespace
-    // of their own. Where that is refused (not root), the log goes where the engine puts it,
-    // which such a process may not write either.
+    // of their own. Where that cannot be had (not root, or in a chroot whose / is no mount
+    // point, which cannot be made private), the log goes where the engine puts it.
     const char* log = Firebird::fb_get_master_interface()->getConfigManager()->getDirectory(
         Firebird::IConfigManager::DIR_LOG);
     if (log && *log && fs::is_directory(log) && std::string(log).rfind(root_, 0) != 0 &&
