@@ -15,7 +15,10 @@ udr=
 version=$(fb_version)
 [ -n "$version" ] || { echo "fbroot: firebird-dev is not installed (tools/setup.sh installs it)" >&2; exit 1; }
 engine=$(fb_engine_plugin "$version")
-plugin=$(find /usr/lib -path "*/firebird/$version/plugins/lib$engine.so" -print -quit)
+plugin=
+for p in /usr/lib/*/firebird/"$version"/plugins/lib"$engine".so; do
+    [ -f "$p" ] && plugin=$p && break
+done
 [ -n "$plugin" ] || { echo "fbroot: the Firebird $version engine is not installed" >&2; exit 1; }
 fbdir=$(dirname "$(dirname "$plugin")")
 # Debian 13's /usr/bin/isql-fb is a script that runs the newest isql with FIREBIRD set to the
@@ -33,7 +36,7 @@ put() { # <source> <target>
     if [ ! -L "$2" ] && cmp -s "$1" "$2"; then
         return
     fi
-    rm -rf "$2"
+    [ ! -L "$2" ] || rm -f "$2"
     cp -L "$1" "$2.new.$$"
     mv -f "$2.new.$$" "$2"
 }
