@@ -1,41 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages kavro needs, when they are missing (Debian 12, as root), and any
-# further packages named as arguments (run-tests asks for clang), without starting the Firebird
-# server that one of them brings.
+# Installs the Debian packages kavro needs, when they are missing (Debian 12 or 13, as root or
+# through sudo), and any further packages named as arguments (run-tests asks for clang). The
+# Firebird packages are those of the version that Debian gives here; the server package that the
+# tests' own server needs is installed without starting the system's server.
 set -euo pipefail
-packages=(cmake make g++ binutils firebird-dev firebird3.0-server-core firebird3.0-utils
-          libgtest-dev libgmock-dev locales "$@")
-# The tests run their own server too: the first of these that apt offers (Debian 12 has the
-# first, Debian 13 only the second).
-servers=(firebird3.0-server firebird4.0-server)
+. "$(dirname "$0")/firebird.sh"
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+updated=
+update() {
+    [ -n "$updated" ] || "${sudo[@]}" apt-get update -qq
+    updated=1
+}
+
+version=$(fb_version)
+if [ -z "$version" ]; then
+    update
+    version=$(fb_candidate_version)
+    [ -n "$version" ] || { echo "kavro: apt offers no firebird-dev here" >&2; exit 1; }
+fi
+fb_engine_plugin "$version" >/dev/null
+
+packages=(cmake make g++ binutils firebird-dev "firebird$version-server-core"
+          "firebird$version-utils" "firebird$version-server" libgtest-dev libgmock-dev locales
+          "$@")
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-offered() { apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ { exit !($2 != "(none)") }'; }
-
 missing=()
 for p in "${packages[@]}"; do
     installed "$p" || missing+=("$p")
 done
-need_server=1
-for p in "${servers[@]}"; do
-    if installed "$p"; then
-        need_server=0
-    fi
-done
-[ ${#missing[@]} -gt 0 ] || [ $need_server = 1 ] || exit 0
-
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-"${sudo[@]}" apt-get update -qq
-if [ $need_server = 1 ]; then
-    for p in "${servers[@]}"; do
-        if offered "$p"; then
-            missing+=("$p")
-            break
-        fi
-    done
-fi
+[ ${#missing[@]} -gt 0 ] || exit 0
 echo "kavro: installing ${missing[*]}" >&2
+update
 
 # The server package would start the system's own server on port 3050: a policy-rc.d that
 # refuses every start keeps it down while the packages install. One already in place is left

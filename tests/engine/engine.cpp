@@ -180,6 +180,14 @@ std::string quote_path(const std::string& p) {
     return q + "'";
 }
 
+// A word for the shell, whatever the path holds.
+std::string shell_quote(const std::string& p) {
+    std::string q = "'";
+    for (char c : p)
+        q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
 std::string fmt_time(ISC_TIME t) {
     std::tm tm{};
     isc_decode_sql_time(&t, &tm);
@@ -239,15 +247,23 @@ std::optional<std::string> server_tmp_dir() {
     return env("KAVRO_TEST_SERVER_TMP");
 }
 
+std::string fb_root() {
+    return env("FIREBIRD");
+}
+
+std::string test_dir() {
+    return env("KAVRO_TEST_DIR");
+}
+
 Database::Database(const std::string& charset, bool declare) : charset_(charset) {
-    env("FIREBIRD");
+    fb_root();
     if (!std::getenv("ISC_USER"))
         setenv("ISC_USER", "SYSDBA", 1);
     const auto c = connection();
     // isql, run for the declaration scripts, takes the password from here.
     if (c.over_server())
         setenv("ISC_PASSWORD", c.password.c_str(), 1);
-    const auto dir = std::filesystem::path(env("KAVRO_TEST_DIR"));
+    const auto dir = std::filesystem::path(test_dir());
     std::filesystem::create_directories(dir);
     path_ = (dir / ("test-" + std::to_string(getpid()) + "-" + charset + "-" +
                     std::to_string(std::rand()) + ".fdb"))
@@ -313,7 +329,7 @@ void Database::detach() {
     db_ = 0;
 }
 
-int Database::run_script(const std::string& path) {
+int Database::run_script(const std::string& path, const std::string& root, std::string* output) {
     // The embedded engine opens a database for one process at a time: let isql have it.
     const bool attached = db_ != 0;
     if (attached)
@@ -326,19 +342,26 @@ int Database::run_script(const std::string& path) {
                 db->attach();
         }
     } again{this, attached};
-    const std::string cmd = "isql-fb -q -bail -ch UTF8 -i " + quote_path(path) + " " +
-                            quote_path(target(path_)) + " >" + quote_path(path_ + ".log") + " 2>&1";
+    const std::string home = root.empty() ? fb_root() : root;
+    const std::string log = path_ + ".log";
+    // The root's own isql: on Debian 13 the one on the PATH would pick a root of its own.
+    const std::string cmd = "FIREBIRD=" + shell_quote(home) + " " +
+                            shell_quote(home + "/bin/isql") + " -q -bail -ch UTF8 -i " +
+                            shell_quote(path) + " " + shell_quote(target(path_)) + " >" + shell_quote(log) +
+                            " 2>&1";
     const int rc = std::system(cmd.c_str());
-    if (rc != 0) {
-        std::FILE* f = std::fopen((path_ + ".log").c_str(), "r");
-        if (f) {
-            char buf[4096];
-            std::size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-                std::fwrite(buf, 1, n, stderr);
-            std::fclose(f);
-        }
+    std::string said;
+    if (std::FILE* f = std::fopen(log.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            said.append(buf, n);
+        std::fclose(f);
     }
+    if (output)
+        *output = said;
+    else if (rc != 0)
+        std::fwrite(said.data(), 1, said.size(), stderr);
     return rc;
 }
 
@@ -626,10 +649,17 @@ void check_all(std::initializer_list<Case> cases, Database& db) {
     for (const auto& c : cases) {
         const auto got = db.eval(c.expr);
         if (c.expected)
-            EXPECT_EQ(got, c.expected) << c.expr;
+            EXPECT_EQ(got, std::string(c.expected)) << c.expr;
         else
             EXPECT_EQ(got, std::nullopt) << c.expr;
     }
+}
+
+std::string name_collision(Database& bare, const std::string& name) {
+    const std::string err = bare.error_of("SELECT " + name + "() FROM RDB$DATABASE");
+    if (err.find("Function unknown") != std::string::npos)
+        return "";
+    return err.empty() ? "answered" : err;
 }
 
 Value Database::eval(const std::string& expr) {

@@ -71,8 +71,11 @@ class Database {
     // is sent in that character set, as its client would send it. It sees committed data only;
     // a text comes back in the connection's character set.
     Value one_in(const std::string& charset, const std::string& sql) const;
-    // Runs a script through isql as a user would; returns isql's exit status.
-    int run_script(const std::string& path);
+    // Runs a script through isql as a user would; returns isql's exit status. With `root`, in
+    // the engine of that private root (made by tools/fbroot.sh) instead of this process's;
+    // `output`, when given, receives what isql printed.
+    int run_script(const std::string& path, const std::string& root = "",
+                   std::string* output = nullptr);
 
     const std::string& path() const { return path_; }
 
@@ -104,7 +107,15 @@ inline void check_all(Database& db, std::initializer_list<Case> cases) {
     check_all(cases, db);
 }
 
+// How a name collides with the engine, tried as a call without arguments in a database that
+// declares nothing: "" when it is free (the engine knows no such function), else the engine's
+// message (a reserved word does not parse, a built-in wants other arguments) or "answered".
+std::string name_collision(Database& bare, const std::string& name);
+
 // Where the declaration scripts are.
 std::string sql_dir();
+// The private root of this process's engine (FIREBIRD), and the folder for test databases.
+std::string fb_root();
+std::string test_dir();
 
 } // namespace kavro::test
