@@ -67,6 +67,12 @@ else
     tar -C "$here" --anchored --exclude='./build*' --exclude=./.kavro --exclude=./.git -cf - .
 fi | tar -xf - -C "$root$work"
 mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
+# The server package's installation runs the engine as the firebird user, which a lock folder
+# made by the root's earlier runs (as root) refuses. While the lock is held and no other run has
+# sources in the root, no engine runs there, so that folder may go.
+if ! ls -d "$root"/src/kavro-* 2>/dev/null | grep -qv "/kavro-$$\$"; then
+    rm -rf "$root/tmp/firebird"
+fi
 # Packages are installed while the lock is held: two runs never meet in the root's apt.
 inside "test \"\$(dpkg --print-architecture)\" = $arch && $work/tools/setup.sh"
 flock -u 9

@@ -162,6 +162,8 @@ TEST_F(Fb4, CollisionProbeKnowsTheNamesOf4_0) {
 // 4.0 loads no UDF module unless firebird.conf says UdfAccess: declaring still works, and the
 // first call fails as if the module were missing.
 TEST_F(Fb4, UdfsAreRefusedWithoutUdfAccess) {
+    if (kavro::test::server_tmp_dir())
+        GTEST_SKIP() << "a private embedded root's configuration; a server has its own";
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(kavro::test::test_dir()) / "no-udf-access";
     const fs::path root = dir / "root";
