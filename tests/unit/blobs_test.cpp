@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 using namespace kavro::test;
 
@@ -108,6 +111,86 @@ TEST(BlobText, PiecesByPosition) {
     const ISC_LONG from = 1, many = 5;
     EXPECT_EQ(text(blobmid(blob("ab   ").rec(), &from, &many)), "b");
     EXPECT_EQ(text(blobleft(blob("abc").rec(), &one)), "a");
+}
+
+// The text form built as it is defined, from all of the bytes that arrive: the blob's bytes in a
+// zero-filled buffer of the claimed length plus one, a terminator behind the last byte that is not
+// white space. A piece is the part of that buffer from start, count bytes long, up to its first
+// terminator.
+std::string plain_piece(const std::string& content, long long total, long long start,
+                        long long count) {
+    std::string buf(static_cast<std::size_t>(total) + 1, '\0');
+    const std::size_t got = std::min<std::size_t>(content.size(), static_cast<std::size_t>(total));
+    std::copy_n(content.begin(), got, buf.begin());
+    std::size_t end = got;
+    while (end > 0 && std::string_view(" \t\n\v\f\r").find(buf[end - 1]) != std::string::npos)
+        --end;
+    buf[end] = '\0';
+    start = std::clamp(start, 0LL, total);
+    count = std::clamp(count, 0LL, total - start);
+    return std::string(buf.c_str() + start,
+                       strnlen(buf.c_str() + start, static_cast<std::size_t>(count)));
+}
+
+// Every start and count around a few texts, cut into segments of several sizes, some delivering
+// fewer bytes than they claim: the pieces must be those of the whole text form.
+TEST(BlobText, PiecesAgreeWithTheWholeTextForm) {
+    const std::string contents[] = {
+        "abcdef",
+        "ab   ",
+        " \t\r\n ",
+        "",
+        std::string("a\0b c  ", 8),
+        "ab  cd \t x\r\n\r\n",
+        std::string(3, '\0') + "z ",
+    };
+    for (const auto& content : contents)
+        for (const std::size_t seg : {1, 2, 3, 7, 65535})
+            for (const long long extra : {0, 4}) {
+                const long long total = static_cast<long long>(content.size()) + extra;
+                for (long long a = -2; a <= total + 2; ++a)
+                    for (long long n = -1; n <= total + 2; ++n) {
+                        const ISC_LONG sa = static_cast<ISC_LONG>(a), sn = static_cast<ISC_LONG>(n);
+                        auto fresh = [&] {
+                            auto b = blob(content, seg);
+                            if (extra)
+                                b.claim_total(static_cast<ISC_LONG>(total));
+                            return b;
+                        };
+                        auto b1 = fresh(), b2 = fresh(), b3 = fresh(), b4 = fresh();
+                        const std::string where = "'" + content + "' in " + std::to_string(seg) +
+                                                  " (+" + std::to_string(extra) + "), " +
+                                                  std::to_string(a) + ", " + std::to_string(n);
+                        ASSERT_EQ(text(blobmid(b1.rec(), &sa, &sn)),
+                                  plain_piece(content, total, a, n))
+                            << "blobmid " << where;
+                        ASSERT_EQ(text(r_blobmid(b2.rec(), &sa, &sn)),
+                                  plain_piece(content, total, std::max(a, 1LL) - 1, n))
+                            << "r_blobmid " << where;
+                        ASSERT_EQ(text(blobleft(b3.rec(), &sa)), plain_piece(content, total, 0, a))
+                            << "blobleft " << where;
+                        ASSERT_EQ(text(blobright(b4.rec(), &sa)),
+                                  plain_piece(content, total, total - a, a))
+                            << "blobright " << where;
+                    }
+            }
+    // A long blob, with white space inside it and at its end, at starts on both sides of each
+    // segment boundary.
+    std::string big;
+    for (int i = 0; big.size() < 200000; ++i)
+        big += (i % 7 == 0) ? std::string(70, ' ') : "word" + std::to_string(i) + "\r\n";
+    big += std::string(100000, ' ') + "\n";
+    const long long total = static_cast<long long>(big.size());
+    for (long long a : {0LL, 1LL, 65534LL, 65535LL, 65536LL, 131069LL, 131070LL, 199990LL, 200000LL,
+                        250000LL, total - 1, total, total + 1})
+        for (long long n : {0LL, 1LL, 100LL, 32767LL, 65536LL, 300000LL}) {
+            const ISC_LONG sa = static_cast<ISC_LONG>(a), sn = static_cast<ISC_LONG>(n);
+            for (const std::size_t seg : {1000, 65535}) {
+                auto b = blob(big, seg);
+                ASSERT_EQ(text(blobmid(b.rec(), &sa, &sn)), plain_piece(big, total, a, n))
+                    << a << ", " << n << " in segments of " << seg;
+            }
+        }
 }
 
 TEST(BlobText, Lines) {
