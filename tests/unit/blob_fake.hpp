@@ -6,6 +6,7 @@
 #include "kavro/frame.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ class FakeBlob {
         return all;
     }
     int calls() const { return calls_; }
+    // Reads again from the start and forgets what was written: one blob measured many times.
+    void rewind() {
+        seg_ = off_ = 0;
+        calls_ = 0;
+        written_.clear();
+    }
 
   private:
     static short get(void* h, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHORT* len) {
@@ -56,7 +63,7 @@ class FakeBlob {
         }
         const std::string& s = self->segments_[self->seg_];
         const std::size_t n = std::min<std::size_t>(size, s.size() - self->off_);
-        std::copy_n(s.data() + self->off_, n, buf);
+        std::memcpy(buf, s.data() + self->off_, n); // as the engine copies: not byte by byte
         *len = static_cast<ISC_USHORT>(n);
         self->off_ += n;
         if (self->off_ >= s.size()) {
