@@ -3,8 +3,8 @@
 // How: candidates first, then a check of each. A candidate is a position where the text holds
 // the pattern's first byte (or a byte that folds to it) and, pattern length − 1 further on, its
 // last one. Where the first byte is rare the C library's memchr finds them, at its speed; where
-// it is common, 16 positions at a time are tested for both bytes at once. Each candidate is then
-// compared whole.
+// it is common, or has two cases, 32 positions at a time are tested for both bytes at once (with
+// SSE2; one at a time elsewhere). Each candidate is then compared whole.
 //
 // Worst case: a text and pattern such as 'aaaa...a' and 'aa...aba' make nearly every position a
 // candidate that agrees for almost the whole pattern, and checking one after another would cost
