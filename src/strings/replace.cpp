@@ -8,6 +8,7 @@
 #include "strings/search.hpp"
 #include "strings/text.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kavro::str {
@@ -18,6 +19,9 @@ std::string replaced(std::string_view text, std::string_view search, std::string
         return std::string(text.substr(0, std::min(text.size(), how.limit)));
     const Searcher searcher(search, how.ignore_case);
     std::string out;
+    // A result no longer than the text needs one allocation and no copies while it grows.
+    if (replacement.size() <= search.size())
+        out.reserve(std::min(text.size(), how.limit));
     std::size_t from = 0;
     for (std::size_t p = searcher.find(text); p != Searcher::npos && out.size() <= how.limit;
          p = how.all ? searcher.find(text, from) : Searcher::npos) {
