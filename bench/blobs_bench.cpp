@@ -149,37 +149,42 @@ void Blob_blobline_3(benchmark::State& state) {
 BENCHMARK(Blob_blobline_3)->Apply(blob_sizes);
 
 // ---- searches of a pattern that is not there, so the whole blob is read -------------------------
+// As for the texts: one pattern whose first letter never occurs (no 'k'), one whose first letter
+// is among the most common.
 
-void Blob_Reference_StringViewFind(benchmark::State& state) {
+void Blob_Reference_StringViewFind(benchmark::State& state, const char* pattern) {
     const std::string s = blob_text(size_of(state));
     const std::string_view t = s;
     for (auto _ : state) {
         benchmark::DoNotOptimize(s.data());
-        benchmark::DoNotOptimize(t.find("kayak"));
+        benchmark::DoNotOptimize(t.find(pattern));
     }
     count_bytes(state, s.size());
 }
-BENCHMARK(Blob_Reference_StringViewFind)->Apply(blob_sizes);
+BENCHMARK_CAPTURE(Blob_Reference_StringViewFind, rare, "kayak")->Apply(blob_sizes);
+BENCHMARK_CAPTURE(Blob_Reference_StringViewFind, common, "those")->Apply(blob_sizes);
 
-void Blob_b_strpos(benchmark::State& state) {
+void Blob_b_strpos(benchmark::State& state, const char* pattern) {
     auto b = blob_of(blob_text(size_of(state)));
     for (auto _ : state) {
         b.rewind();
-        consume(b_strpos("kayak", b.rec()));
+        consume(b_strpos(pattern, b.rec()));
     }
     count_bytes(state, size_of(state));
 }
-BENCHMARK(Blob_b_strpos)->Apply(blob_sizes);
+BENCHMARK_CAPTURE(Blob_b_strpos, rare, "kayak")->Apply(blob_sizes);
+BENCHMARK_CAPTURE(Blob_b_strpos, common, "those")->Apply(blob_sizes);
 
-void Blob_b_textpos(benchmark::State& state) {
+void Blob_b_textpos(benchmark::State& state, const char* pattern) {
     auto b = blob_of(blob_text(size_of(state)));
     for (auto _ : state) {
         b.rewind();
-        consume(b_textpos("KAYAK", b.rec()));
+        consume(b_textpos(pattern, b.rec()));
     }
     count_bytes(state, size_of(state));
 }
-BENCHMARK(Blob_b_textpos)->Apply(blob_sizes);
+BENCHMARK_CAPTURE(Blob_b_textpos, rare, "KAYAK")->Apply(blob_sizes);
+BENCHMARK_CAPTURE(Blob_b_textpos, common, "THOSE")->Apply(blob_sizes);
 
 void Blob_blobcompare(benchmark::State& state) {
     const std::string s = blob_text(size_of(state));

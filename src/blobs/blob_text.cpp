@@ -11,19 +11,63 @@ using blob::TextForm;
 
 namespace {
 
-// The piece of the text-form buffer from `start`, `count` bytes long, both clamped to the
-// blob's total length; the piece ends at the first terminator within it. It is cut in place: the
-// text-form buffer becomes the result, the one copy of the blob this needs.
-char* piece(const blobcallback* b, std::int64_t start, std::int64_t count) {
-    char* buf = intern_blobaspchar(const_cast<blobcallback*>(b), 1);
-    if (!buf)
-        return nullptr;
+// The piece of the text form from `start`, `count` bytes long, both clamped to the blob's total
+// length; the piece ends at the first terminator within it. Read from the blob's start up to
+// the piece's end and no further than the next byte that is not white space: the terminator
+// behind the text form's last such byte can only cut the piece when no such byte follows it.
+// There is no skipping ahead (a segmented blob cannot be positioned), so the bytes before the
+// piece are read and dropped: the cost follows start + count, not the blob, and a piece at the
+// end (blobright) reads the whole blob. Memory follows the piece alone.
+char* piece(const blobcallback* b, std::int64_t start64, std::int64_t count64) {
     const auto total = static_cast<std::int64_t>(blob::total_of(*b));
-    start = std::clamp<std::int64_t>(start, 0, total);
-    count = std::clamp<std::int64_t>(count, 0, total - start);
-    std::memmove(buf, buf + start, static_cast<std::size_t>(count));
-    buf[count] = '\0';
-    return buf;
+    start64 = std::clamp<std::int64_t>(start64, 0, total);
+    count64 = std::clamp<std::int64_t>(count64, 0, total - start64);
+    const auto start = static_cast<std::size_t>(start64), count = static_cast<std::size_t>(count64);
+    char* out = static_cast<char*>(ib_util_malloc(static_cast<long>(count + 1)));
+    if (!out)
+        return nullptr;
+    blob::SegmentReader reader(*b);
+    // Bytes that are dropped land in the result's own buffer when it is the larger one.
+    char scratch[8192];
+    char* const drop = count + 1 > sizeof scratch ? out : scratch;
+    const std::size_t drop_room = std::max(count + 1, sizeof scratch);
+
+    std::size_t pos = 0;      // bytes of the blob read so far
+    bool text_before = false; // whether the byte in front of the piece is not white space
+    while (pos < start) {
+        const std::size_t n = reader.read(drop, std::min(start - pos, drop_room));
+        if (n == 0)
+            break;
+        pos += n;
+        text_before = !blob::is_white(static_cast<unsigned char>(drop[n - 1]));
+    }
+    std::size_t got = 0; // bytes of the piece that arrived
+    while (pos == start && got < count) {
+        const std::size_t n = reader.read(out + got, count - got);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bool text_after = false; // whether a byte that is not white space follows the piece
+    if (pos == start && got == count) {
+        for (std::size_t n; !text_after && (n = reader.read(scratch, sizeof scratch)) > 0;)
+            text_after = std::any_of(scratch, scratch + n, [](char c) {
+                return !blob::is_white(static_cast<unsigned char>(c));
+            });
+    }
+    // Without text after it, the text form ends behind the piece's last byte that is not white
+    // space, or, if it has none, at its start when the byte in front is text (or there is none);
+    // when the blob is white space from further back on, the piece is that white space.
+    std::size_t len = got;
+    if (!text_after) {
+        std::size_t end = got;
+        while (end > 0 && blob::is_white(static_cast<unsigned char>(out[end - 1])))
+            --end;
+        if (end > 0 || start == 0 || text_before)
+            len = end;
+    }
+    out[len] = '\0';
+    return out;
 }
 
 // Line n (1-based) of a text whose lines end in CR LF: the byte in front of each line feed

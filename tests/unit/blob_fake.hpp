@@ -46,10 +46,13 @@ class FakeBlob {
         return all;
     }
     int calls() const { return calls_; }
+    // The bytes handed out so far.
+    std::size_t delivered() const { return delivered_; }
     // Reads again from the start and forgets what was written: one blob measured many times.
     void rewind() {
         seg_ = off_ = 0;
         calls_ = 0;
+        delivered_ = 0;
         written_.clear();
     }
 
@@ -66,6 +69,7 @@ class FakeBlob {
         std::memcpy(buf, s.data() + self->off_, n); // as the engine copies: not byte by byte
         *len = static_cast<ISC_USHORT>(n);
         self->off_ += n;
+        self->delivered_ += n;
         if (self->off_ >= s.size()) {
             ++self->seg_;
             self->off_ = 0;
@@ -80,6 +84,7 @@ class FakeBlob {
     std::vector<std::string> written_;
     std::size_t seg_ = 0, off_ = 0;
     int calls_ = 0;
+    std::size_t delivered_ = 0;
     blobcallback rec_{};
 };
 

@@ -193,6 +193,35 @@ TEST(BlobText, PiecesAgreeWithTheWholeTextForm) {
         }
 }
 
+// A piece is read from the blob's start to its end, and on only as far as the next byte that is
+// not white space: that byte shows that the text form's end lies beyond the piece.
+TEST(BlobText, PiecesReadOnlyAsFarAsTheyNeed) {
+    const std::string text = std::string(1 << 20, 'x') + "\r\n";
+    auto b = blob(text, 65535);
+    const ISC_LONG hundred = 100, start = 200000, ten = 10;
+    EXPECT_EQ(kavro::test::text(blobleft(b.rec(), &hundred)), std::string(100, 'x'));
+    EXPECT_LE(b.delivered(), 100u + 8192u);
+    b.rewind();
+    EXPECT_EQ(kavro::test::text(blobmid(b.rec(), &start, &ten)), std::string(10, 'x'));
+    EXPECT_LE(b.delivered(), 200010u + 8192u);
+    // The end of a piece lies only near the end of the blob.
+    b.rewind();
+    EXPECT_EQ(kavro::test::text(blobright(b.rec(), &ten)), std::string(8, 'x'));
+    EXPECT_EQ(b.delivered(), text.size());
+
+    // White space after the piece: read on to the text behind it, or to the blob's end.
+    const std::string spaced = std::string(100, 'x') + std::string(50000, ' ');
+    auto followed = blob(spaced + "y", 65535);
+    EXPECT_EQ(kavro::test::text(blobleft(followed.rec(), &hundred)), std::string(100, 'x'));
+    EXPECT_GE(followed.delivered(), spaced.size() + 1);
+    const ISC_LONG hundred_and_two = 102;
+    followed.rewind();
+    EXPECT_EQ(kavro::test::text(blobleft(followed.rec(), &hundred_and_two)),
+              std::string(100, 'x') + "  ");
+    auto trailing = blob(spaced, 65535);
+    EXPECT_EQ(kavro::test::text(blobleft(trailing.rec(), &hundred_and_two)), std::string(100, 'x'));
+}
+
 TEST(BlobText, Lines) {
     const std::string crlf = "one\r\ntwo\r\nthree";
     struct Case {
