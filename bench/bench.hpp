@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace kavro::bench {
@@ -26,6 +27,19 @@ void consume(T* p) {
 inline void count_bytes(benchmark::State& state, std::size_t n) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(n));
+}
+
+// A timestamp of the engine from its parts.
+inline ISC_TIMESTAMP stamp(int year, int month, int day, int hour = 0, int minute = 0,
+                           int second = 0) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    return encode(tm);
 }
 
 // The sizes of the text series, 16 bytes to the engine's longest text.
