@@ -11,6 +11,20 @@ using blob::TextForm;
 
 namespace {
 
+bool not_white(char c) {
+    return !blob::is_white(static_cast<unsigned char>(c));
+}
+
+// Whether a byte that is not white space is still to come: read on until one arrives or the blob
+// ends. Where one follows, the terminator of the text form lies beyond what was read before.
+bool text_follows(blob::SegmentReader& reader) {
+    char scratch[4096];
+    for (std::size_t n; (n = reader.read(scratch, sizeof scratch)) > 0;)
+        if (std::any_of(scratch, scratch + n, not_white))
+            return true;
+    return false;
+}
+
 // The piece of the text form from `start`, `count` bytes long, both clamped to the blob's total
 // length; the piece ends at the first terminator within it. Read from the blob's start up to
 // the piece's end and no further than the next byte that is not white space: the terminator
@@ -39,7 +53,7 @@ char* piece(const blobcallback* b, std::int64_t start64, std::int64_t count64) {
         if (n == 0)
             break;
         pos += n;
-        text_before = !blob::is_white(static_cast<unsigned char>(drop[n - 1]));
+        text_before = not_white(drop[n - 1]);
     }
     std::size_t got = 0; // bytes of the piece that arrived
     while (pos == start && got < count) {
@@ -48,13 +62,7 @@ char* piece(const blobcallback* b, std::int64_t start64, std::int64_t count64) {
             break;
         got += n;
     }
-    bool text_after = false; // whether a byte that is not white space follows the piece
-    if (pos == start && got == count) {
-        for (std::size_t n; !text_after && (n = reader.read(scratch, sizeof scratch)) > 0;)
-            text_after = std::any_of(scratch, scratch + n, [](char c) {
-                return !blob::is_white(static_cast<unsigned char>(c));
-            });
-    }
+    const bool text_after = pos == start && got == count && text_follows(reader);
     // Without text after it, the text form ends behind the piece's last byte that is not white
     // space, or, if it has none, at its start when the byte in front is text (or there is none);
     // when the blob is white space from further back on, the piece is that white space.
@@ -84,6 +92,33 @@ std::string_view line(std::string_view text, ISC_LONG n) {
     if (lf == std::string_view::npos)
         return text.substr(begin);
     return text.substr(begin, lf > begin ? lf - 1 - begin : 0);
+}
+
+// Line n of the blob's text form, read from the blob's start only as far as the line feed that
+// ends the line, and on to the next byte that is not white space. A NUL ends the text, and a
+// blob read to its end gives its whole text form.
+std::string_view line_of(const blobcallback& b, ISC_LONG n, std::string& head) {
+    blob::SegmentReader reader(b);
+    const std::size_t feeds_wanted = n <= 1 ? 1 : static_cast<std::size_t>(n);
+    std::size_t feeds = 0;
+    bool more = true;
+    while (feeds < feeds_wanted && more) {
+        const std::size_t at = head.size();
+        head.resize(at + 8192);
+        const std::size_t got = reader.read(head.data() + at, 8192);
+        head.resize(at + got);
+        const std::string_view part = std::string_view(head).substr(at);
+        if (got == 0 || part.find('\0') != std::string_view::npos)
+            more = false;
+        feeds += static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n'));
+    }
+    std::string_view text = head.c_str(); // up to the first NUL, if one arrived
+    if (text.size() == head.size() && !(feeds >= feeds_wanted && text_follows(reader))) {
+        // No text after what was read: the text form ends behind its last byte of text.
+        while (!text.empty() && blob::is_white(static_cast<unsigned char>(text.back())))
+            text.remove_suffix(1);
+    }
+    return line(text, n);
 }
 
 int line_count(std::string_view text) {
@@ -147,7 +182,8 @@ KAVRO_EXPORT ISC_LONG* blobsegmentcount(BLOBCALLBACK b) {
 
 KAVRO_EXPORT char* blobline(BLOBCALLBACK b, const ISC_LONG* n) {
     return udf(b, n, [](blobcallback* b, ISC_LONG n) {
-        return Text<32768>(line(TextForm(*b).text(), n));
+        std::string head;
+        return Text<32768>(line_of(*b, n, head));
     });
 }
 

@@ -222,6 +222,61 @@ TEST(BlobText, PiecesReadOnlyAsFarAsTheyNeed) {
     EXPECT_EQ(kavro::test::text(blobleft(trailing.rec(), &hundred_and_two)), std::string(100, 'x'));
 }
 
+// Line n of a text form, by the rule: after n - 1 line feeds, up to the byte in front of the next.
+std::string plain_line(const std::string& text, long long n) {
+    std::size_t begin = 0;
+    for (long long i = 1; i < n; ++i) {
+        const std::size_t lf = text.find('\n', begin);
+        if (lf == std::string::npos)
+            return "";
+        begin = lf + 1;
+    }
+    const std::size_t lf = text.find('\n', begin);
+    if (lf == std::string::npos)
+        return text.substr(begin);
+    return text.substr(begin, lf > begin ? lf - 1 - begin : 0);
+}
+
+// A line is read from the blob's start only as far as it needs; it must be the line of the whole
+// text form, whatever the segments, white space, NULs and short deliveries.
+TEST(BlobText, LinesAgreeWithTheWholeTextForm) {
+    const std::string contents[] = {
+        "one\r\ntwo\r\nthree",
+        "one\ntwo\n",
+        "a\r\n\r\n  \r\n \t\r\n",
+        "\n\nx",
+        std::string("ab\r\ncd\0ef\r\ngh", 14),
+        "  \n  \n  ",
+        "",
+        std::string(9000, 'x') + "\r\n" + std::string(9000, ' ') + "\r\nlast line \r\n",
+    };
+    for (const auto& content : contents)
+        for (const std::size_t seg : {1, 2, 3, 7, 65535})
+            for (const long long extra : {0, 4}) {
+                const long long total = static_cast<long long>(content.size()) + extra;
+                const std::string form = plain_piece(content, total, 0, total);
+                for (ISC_LONG n = -1; n <= 6; ++n) {
+                    auto b = blob(content, seg);
+                    if (extra)
+                        b.claim_total(static_cast<ISC_LONG>(total));
+                    ASSERT_EQ(text(blobline(b.rec(), &n)), plain_line(form, n))
+                        << "line " << n << " of '" << content.substr(0, 30) << "' in " << seg
+                        << " (+" << extra << ")";
+                }
+            }
+}
+
+// A line near the start of a long blob reads little more than the lines in front of it.
+TEST(BlobText, LinesReadOnlyAsFarAsTheyNeed) {
+    std::string text;
+    while (text.size() < (1 << 20))
+        text += "a line of the blob\r\n";
+    auto b = blob(text, 65535);
+    const ISC_LONG third = 3;
+    EXPECT_EQ(kavro::test::text(blobline(b.rec(), &third)), "a line of the blob");
+    EXPECT_LE(b.delivered(), 8192u + 4096u);
+}
+
 TEST(BlobText, Lines) {
     const std::string crlf = "one\r\ntwo\r\nthree";
     struct Case {
