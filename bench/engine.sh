@@ -82,6 +82,7 @@ benchmarks=(
     "UUID version 4;all;uuid4();UUID_TO_CHAR(GEN_UUID());"
     "position in 8 KB of text;text;strpos('kayak', t.s);POSITION('kayak' IN t.s);"
     "100 bytes of a 1 MB blob;blob;blobmid(t.b, 0, 100);SUBSTRING(t.b FROM 1 FOR 100);"
+    "line 3 of a 1 MB blob;blob;blobline(t.b, 3);;"
     "position in a 1 MB blob;blob;b_strpos('kayak', t.b);POSITION('kayak' IN t.b);"
 )
 
@@ -157,7 +158,8 @@ BEGIN
     BEGIN
         w = w || TRIM(CASE MOD(i, 7) WHEN 0 THEN 'the' WHEN 1 THEN 'season' WHEN 2 THEN 'of'
                                      WHEN 3 THEN 'measure' WHEN 4 THEN 'and' WHEN 5 THEN 'road'
-                                     ELSE 'machine' END) || ' ';
+                                     ELSE 'machine' END) ||
+                IIF(MOD(i, 10) = 9, ASCII_CHAR(13) || ASCII_CHAR(10), ' ');
         i = i + 1;
     END
     INSERT INTO texts VALUES (:w);
