@@ -1,15 +1,26 @@
-// Text functions over blobs: each reads the whole blob into its text form and works on that.
+// Text functions over blobs. Most read the whole blob into its text form and work on that; the
+// pieces and lines read from its start only as far as they need.
 #include "blobs/blob_io.hpp"
 #include "strings/search.hpp"
 #include "strings/words.hpp"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 using namespace kavro;
 using blob::TextForm;
 
 namespace {
+
+// Line feeds in text, counted up to `most`: memchr finds them faster than a byte-wise count.
+std::size_t feeds_in(std::string_view text, std::size_t most = std::string_view::npos) {
+    std::size_t n = 0;
+    for (const char *p = text.data(), *end = p + text.size();
+         n < most && (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p)
+        ++n;
+    return n;
+}
 
 bool not_white(char c) {
     return !blob::is_white(static_cast<unsigned char>(c));
@@ -110,7 +121,7 @@ std::string_view line_of(const blobcallback& b, ISC_LONG n, std::string& head) {
         const std::string_view part = std::string_view(head).substr(at);
         if (got == 0 || part.find('\0') != std::string_view::npos)
             more = false;
-        feeds += static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n'));
+        feeds += feeds_in(part, feeds_wanted - feeds);
     }
     std::string_view text = head.c_str(); // up to the first NUL, if one arrived
     if (text.size() == head.size() && !(feeds >= feeds_wanted && text_follows(reader))) {
@@ -122,7 +133,7 @@ std::string_view line_of(const blobcallback& b, ISC_LONG n, std::string& head) {
 }
 
 int line_count(std::string_view text) {
-    const auto feeds = std::count(text.begin(), text.end(), '\n');
+    const std::size_t feeds = feeds_in(text);
     const bool open_last = !text.empty() && text.back() != '\n';
     return static_cast<int>(feeds + (open_last ? 1 : 0));
 }
