@@ -79,8 +79,9 @@ auto padcenter(std::string_view s, std::string_view fill, ISC_LONG width) {
         if (left > 0)
             fill_cyclic(out, fill, 0, left);
         copy_bytes(out + left, s.data(), s.size());
-        if (right > 0)
-            fill_cyclic(out + left + s.size(), fill, 0, right);
+        // Both gaps start from the fill's first character and the right one is no longer: it is
+        // the left one's beginning.
+        copy_bytes(out + left + s.size(), out, right);
     });
 }
 
