@@ -67,6 +67,12 @@ TEST_F(EngineBlobs, PiecesAndLines) {
     // Pieces across the 65535-byte segment boundary.
     EXPECT_EQ(of("blobmid(t, 65533, 4)", 5), "aabb");
     EXPECT_EQ(of("blobright(t, 10)", 5), "tail");
+    // Pieces read from part of a segment, and the text form's end inside or in front of them.
+    EXPECT_EQ(of("blobleft(t, 100)", 5), std::string(100, 'a'));
+    EXPECT_EQ(of("blobmid(t, 65530, 10)", 5), "aaaaabbbbb");
+    EXPECT_EQ(of("blobmid(t, 131070, 20)", 5), "tail");
+    EXPECT_EQ(of("blobmid(t, 131074, 3)", 5), "");
+    EXPECT_EQ(of("blobmid(t, 6, 1)", 1), "\n"); // white space from further back stays
 }
 
 // The engine counts a returned text's length in 16 bits: a piece of 65546 bytes would arrive as
