@@ -11,7 +11,7 @@ namespace kavro {
 char* box_text(std::string_view s, std::size_t size) {
     if (size == 0)
         return nullptr;
-    auto* p = static_cast<char*>(ib_util_malloc(static_cast<long>(size)));
+    auto* p = static_cast<char*>(result_buffer(size));
     if (!p)
         return nullptr;
     const std::size_t n = std::min(s.size(), size - 1);
