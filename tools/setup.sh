@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages kavro needs, when they are missing (Debian 12, as root).
+# Installs the Debian packages kavro needs, when they are missing (Debian 12, as root), and any
+# further packages named as arguments (run-tests asks for clang).
 set -euo pipefail
 packages=(cmake make g++ binutils firebird-dev firebird3.0-server-core firebird3.0-utils
-          libgtest-dev libgmock-dev locales)
+          libgtest-dev libgmock-dev locales "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

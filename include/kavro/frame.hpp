@@ -18,10 +18,23 @@
 //     double, long double         double*          rounded to double; infinity and NaN: SQL NULL
 //     ISC_TIMESTAMP               ISC_TIMESTAMP*
 //     std::tm                     ISC_TIMESTAMP*   encoded by gen_ib_date (whole seconds)
-//     std::string                 char*            a buffer of length + 1
-//     kavro::Text<N>              char*            a buffer of N bytes, text cut to N - 1
+//     std::string                 cstring<L>*      a buffer of length + 1
+//     kavro::Text<N>              cstring<N - 1>*  a buffer of N bytes, text cut to N - 1
+//     char* (a text of its own)   cstring<L>*      passed through
 //     std::optional<T>            as T, or SQL NULL
 //     T* (already a result)       passed through unchanged (blob outputs, r_c)
+//
+// A text result is typed by its declared length: a function declared RETURNS CSTRING(L)
+// returns cstring<L>* (the manifest's generated header declares it so). A fixed-size Text<N>
+// converts only where N is L + 1, so a buffer that disagrees with its declaration does not
+// compile; a text whose length the body decided is bounded to L + 1 bytes on its way out, so a
+// result longer than its declaration always fails the statement as "string right truncation"
+// and never reaches the 65,536 bytes at which the engine's 16-bit length would wrap.
+//
+// No text boxed here is longer than `longest_result`, one byte beyond the longest CSTRING (the
+// blob pieces, which hand out a buffer of their own, are cut alike): the engine counts a returned
+// text's length in 16 bits, so a text of 65536 bytes or more would wrap and arrive silently cut,
+// while one byte over the declared length fails the statement with "string right truncation".
 //
 // The deviations have their own entry points here, so a family never re-implements the rules:
 // `udf_nullable` hands the body std::optional values (NULL is an input), `udf_or` returns by
@@ -69,7 +82,13 @@ T* box(const T& v) {
     return p;
 }
 
-// A fresh engine buffer of `size` bytes holding as much of s as fits before the NUL.
+// The longest text a CSTRING may hold, and the longest text result: one byte more, so that a
+// longer text fails loudly as too long for any declaration instead of wrapping.
+inline constexpr std::size_t longest_text = 32767;
+inline constexpr std::size_t longest_result = longest_text + 1;
+
+// A fresh engine buffer of `size` bytes, but at most longest_result + 1, holding as much of s as
+// fits before the NUL.
 char* box_text(std::string_view s, std::size_t size);
 // A fresh engine buffer of exactly s.size() + 1 bytes.
 inline char* box_text(std::string_view s) {
@@ -86,6 +105,43 @@ struct Text {
     Text(std::string v) : s(std::move(v)) {}
     Text(const char* v) : s(v) {}
     Text(std::string_view v) : s(v) {}
+};
+
+// The C form of a function's text result declared CSTRING(L): the engine reads the text up to
+// its NUL; the layout is a plain char buffer, as the engine expects.
+template <std::size_t L>
+struct cstring {
+    char text[L + 1];
+};
+
+// Where a text result of any declared length may go: a pointer to a NUL-terminated text in a
+// buffer of the function's own (never an argument it must not write).
+struct TextOut {
+    char* p = nullptr;
+    TextOut(std::nullptr_t = nullptr) {}
+    TextOut(char* q) : p(q) {}
+    template <std::size_t L>
+    operator cstring<L>*() const {
+        // One byte past the declaration makes the engine report the truncation itself.
+        if (p && ::strnlen(p, L + 1) == L + 1)
+            p[L + 1] = '\0';
+        return reinterpret_cast<cstring<L>*>(p);
+    }
+    friend bool operator==(const TextOut& a, std::nullptr_t) { return a.p == nullptr; }
+};
+
+// A text result in a buffer of exactly N bytes; only a declaration of CSTRING(N - 1) takes it.
+template <std::size_t N>
+struct FixedOut {
+    char* p = nullptr;
+    FixedOut(std::nullptr_t = nullptr) {}
+    explicit FixedOut(char* q) : p(q) {}
+    template <std::size_t L>
+    operator cstring<L>*() const {
+        static_assert(N == L + 1, "the text buffer differs from the declared CSTRING length");
+        return reinterpret_cast<cstring<L>*>(p);
+    }
+    friend bool operator==(const FixedOut& a, std::nullptr_t) { return a.p == nullptr; }
 };
 
 // ---- the date bridge ----------------------------------------------------------------------
@@ -157,12 +213,14 @@ auto boxed(R&& r) {
     if constexpr (is_optional<T>::value) {
         using Inner = decltype(boxed(std::move(*r)));
         return r ? boxed(std::move(*r)) : Inner{nullptr};
+    } else if constexpr (std::is_same_v<T, char*> || std::is_same_v<T, TextOut>) {
+        return TextOut(r);
     } else if constexpr (std::is_pointer_v<T>) {
         return r;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return box_text(r);
+        return TextOut(box_text(r));
     } else if constexpr (is_text<T>::value) {
-        return box_text(r.s, T::size);
+        return FixedOut<T::size>(box_text(r.s, T::size));
     } else if constexpr (std::is_same_v<T, std::tm>) {
         std::tm copy = r;
         return gen_ib_date(&copy);
@@ -259,3 +317,6 @@ auto udf_or(F fallback, Ts&&... ts) {
 }
 
 } // namespace kavro
+
+// Every SQL entry point, declared as its manifest row says (generated by the build).
+#include "kavro/manifest.hpp"

@@ -1,3 +1,4 @@
+
 -- blob_load: reads a file of the database server into a blob.
 --
 -- Whoever may call it can read every file that the server process may read (configuration,
@@ -21,5 +22,6 @@ DECLARE EXTERNAL FUNCTION blob_load
     CSTRING(1024) CHARACTER SET NONE NULL, BLOB
     RETURNS PARAMETER 2
     ENTRY_POINT 'blob_load' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION blob_load IS 'A blob of the bytes of a regular file of the database server, read with the server''s rights.';
 
 COMMIT;

@@ -3,3 +3,4 @@
 DECLARE EXTERNAL FUNCTION version
     RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'version' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION version IS 'The version text of this library build.';

@@ -7,3 +7,4 @@ DECLARE EXTERNAL FUNCTION numinwords
     DOUBLE PRECISION NULL, INTEGER NULL, CSTRING(255) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(400) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'numinwords' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION numinwords IS 'x spelled digit by digit in the language of a code, cut to 0-10 decimals, framed by ***; ''???'' if unknown.';

@@ -5,8 +5,10 @@ DECLARE EXTERNAL FUNCTION soundex
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(5) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'soundex' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION soundex IS 'The Soundex code of a name: its first letter in upper case and four digits for the consonants that follow.';
 
 DECLARE EXTERNAL FUNCTION gsoundex
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'gsoundex' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION gsoundex IS 'A phonetic code of letters for German names (umlauts, sch, ph, ei and the like): names that sound alike agree.';

@@ -1,6 +1,8 @@
 // The text form of a blob, and segment-wise writing and copying.
 #include "blobs/blob_io.hpp"
 
+#include "strings/text.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -29,7 +31,7 @@ void read_text_form(const blobcallback& b, char* buf) {
             break;
     }
     std::size_t end = got;
-    while (end > 0 && is_white(static_cast<unsigned char>(buf[end - 1])))
+    while (end > 0 && str::is_space(buf[end - 1]))
         --end;
     buf[end] = '\0';
 }
@@ -51,9 +53,44 @@ void write_text(blobcallback& out, std::string_view text) {
 
 void write_trimmed(blobcallback& out, std::string_view text) {
     std::size_t end = text.size();
-    while (end > 0 && is_white(static_cast<unsigned char>(text[end - 1])))
+    while (end > 0 && str::is_space(text[end - 1]))
         --end;
     write_text(out, text.substr(0, end));
+}
+
+Writer::Writer(blobcallback& out) : out_(out) {
+    held_.reserve(max_segment);
+}
+
+void Writer::put(std::string_view segment) {
+    if (out_.blob_put_segment)
+        out_.blob_put_segment(out_.blob_handle, reinterpret_cast<const ISC_UCHAR*>(segment.data()),
+                              static_cast<ISC_USHORT>(segment.size()));
+    wrote_ = true;
+}
+
+void Writer::append(std::string_view bytes) {
+    if (!held_.empty()) {
+        const std::size_t n = std::min(bytes.size(), max_segment - held_.size());
+        held_.append(bytes.substr(0, n));
+        bytes.remove_prefix(n);
+        if (held_.size() < max_segment)
+            return;
+        put(held_);
+        held_.clear();
+    }
+    // Whole segments straight from the piece; only the rest is held.
+    while (bytes.size() >= max_segment) {
+        put(bytes.substr(0, max_segment));
+        bytes.remove_prefix(max_segment);
+    }
+    held_.assign(bytes);
+}
+
+void Writer::finish() {
+    if (!held_.empty() || !wrote_)
+        put(held_);
+    held_.clear();
 }
 
 void copy(blobcallback& out, const blobcallback* in) {

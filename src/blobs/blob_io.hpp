@@ -13,10 +13,6 @@ namespace kavro::blob {
 // The largest segment one callback can move: its length is an unsigned 16-bit number.
 inline constexpr std::size_t max_segment = 65535;
 
-inline bool is_white(unsigned char c) {
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
 // The length of the blob's text-form buffer less its last byte: the blob's total length, 0 for
 // a NULL blob.
 std::size_t total_of(const blobcallback& b);
@@ -44,6 +40,25 @@ class TextForm {
 void write_text(blobcallback& out, std::string_view text);
 // Writes text without its trailing white space.
 void write_trimmed(blobcallback& out, std::string_view text);
+
+// An output blob written piece after piece, in the segments that write_text would write for all
+// the pieces joined: full segments of 65535 bytes, the last one shorter, and for no bytes at all
+// one segment of length 0. It holds one segment, whatever the length of the output.
+class Writer {
+  public:
+    explicit Writer(blobcallback& out); // takes the segment buffer: may throw std::bad_alloc
+    void append(std::string_view bytes);
+    // Writes what is held; call once, after the last piece.
+    void finish();
+
+  private:
+    void put(std::string_view segment);
+
+    blobcallback& out_;
+    std::string held_; // the start of the next segment
+    bool wrote_ = false;
+};
+
 // Copies an input blob segment by segment, raw bytes and trailing white space included.
 // A null descriptor or a NULL blob copies nothing.
 void copy(blobcallback& out, const blobcallback* in);

@@ -13,14 +13,17 @@ namespace {
 
 // The piece of the text-form buffer from `start`, `count` bytes long, both clamped to the
 // blob's total length; the piece ends at the first terminator within it. It is cut in place: the
-// text-form buffer becomes the result, the one copy of the blob this needs.
+// text-form buffer becomes the result, the one copy of the blob this needs. As every text result,
+// it is cut one byte beyond the longest CSTRING, so that a longer piece fails the statement as
+// too long instead of wrapping in the engine's 16-bit length.
 char* piece(const blobcallback* b, std::int64_t start, std::int64_t count) {
     char* buf = intern_blobaspchar(const_cast<blobcallback*>(b), 1);
     if (!buf)
         return nullptr;
     const auto total = static_cast<std::int64_t>(blob::total_of(*b));
     start = std::clamp<std::int64_t>(start, 0, total);
-    count = std::clamp<std::int64_t>(count, 0, total - start);
+    count =
+        std::clamp<std::int64_t>(count, 0, std::min<std::int64_t>(total - start, longest_result));
     std::memmove(buf, buf + start, static_cast<std::size_t>(count));
     buf[count] = '\0';
     return buf;
@@ -61,28 +64,31 @@ int word_count(std::string_view text) {
 
 } // namespace
 
-KAVRO_EXPORT char* blobaspchar(BLOBCALLBACK b) {
-    // The text form is the result, in its buffer of the blob's length plus one.
-    return udf(b, [](blobcallback* b) { return intern_blobaspchar(b, 1); });
+KAVRO_EXPORT kavro::cstring<32767>* blobaspchar(BLOBCALLBACK b) {
+    // The text form is the result, in its buffer of the blob's length plus one: the whole blob
+    // as one piece.
+    return udf(b, [](blobcallback* b) { return piece(b, 0, b->blob_total_length); });
 }
 
-KAVRO_EXPORT char* blobmid(BLOBCALLBACK b, const ISC_LONG* start, const ISC_LONG* count) {
+KAVRO_EXPORT kavro::cstring<32767>* blobmid(BLOBCALLBACK b, const ISC_LONG* start,
+                                            const ISC_LONG* count) {
     return udf(b, start, count, [](blobcallback* b, ISC_LONG start, ISC_LONG count) {
         return piece(b, start, count);
     });
 }
 
-KAVRO_EXPORT char* r_blobmid(BLOBCALLBACK b, const ISC_LONG* start, const ISC_LONG* count) {
+KAVRO_EXPORT kavro::cstring<32767>* r_blobmid(BLOBCALLBACK b, const ISC_LONG* start,
+                                              const ISC_LONG* count) {
     return udf(b, start, count, [](blobcallback* b, ISC_LONG start, ISC_LONG count) {
         return piece(b, std::max<std::int64_t>(start, 1) - 1, count);
     });
 }
 
-KAVRO_EXPORT char* blobleft(BLOBCALLBACK b, const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<32767>* blobleft(BLOBCALLBACK b, const ISC_LONG* n) {
     return udf(b, n, [](blobcallback* b, ISC_LONG n) { return piece(b, 0, n); });
 }
 
-KAVRO_EXPORT char* blobright(BLOBCALLBACK b, const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<32767>* blobright(BLOBCALLBACK b, const ISC_LONG* n) {
     return udf(b, n, [](blobcallback* b, ISC_LONG n) {
         const std::int64_t total = std::max<ISC_LONG>(b->blob_total_length, 0);
         return piece(b, total - n, n);
@@ -101,7 +107,7 @@ KAVRO_EXPORT ISC_LONG* blobsegmentcount(BLOBCALLBACK b) {
     return udf(b, [](blobcallback* b) { return b->blob_number_segments; });
 }
 
-KAVRO_EXPORT char* blobline(BLOBCALLBACK b, const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<32767>* blobline(BLOBCALLBACK b, const ISC_LONG* n) {
     return udf(b, n, [](blobcallback* b, ISC_LONG n) {
         return Text<32768>(line(TextForm(*b).text(), n));
     });
@@ -157,6 +163,6 @@ KAVRO_EXPORT ISC_LONG* b_textpos(const char* pattern, BLOBCALLBACK b) {
                [](std::string_view p, blobcallback* b) { return one_based(first_in(b, p, true)); });
 }
 
-KAVRO_EXPORT char* excelblob(BLOBCALLBACK b) {
+KAVRO_EXPORT kavro::cstring<32000>* excelblob(BLOBCALLBACK b) {
     return udf(b, [](blobcallback* b) { return str::excel_quoted(TextForm(*b).text()); });
 }

@@ -186,8 +186,8 @@ KAVRO_EXPORT ISC_LONG* convertfrombase(const char* digits, const ISC_LONG* base,
     return kavro::udf(digits, base, alphabet, from_base);
 }
 
-KAVRO_EXPORT char* converttobase(const ISC_LONG* value, const ISC_LONG* base,
-                                 const char* alphabet) {
+KAVRO_EXPORT kavro::cstring<256>* converttobase(const ISC_LONG* value, const ISC_LONG* base,
+                                                const char* alphabet) {
     return kavro::udf(value, base, alphabet, to_base);
 }
 
@@ -195,11 +195,11 @@ KAVRO_EXPORT ISC_LONG* convertfrom33(const char* digits) {
     return kavro::udf(digits, [](std::string_view d) { return from_base(d, 33, base33_alphabet); });
 }
 
-KAVRO_EXPORT char* convertto33(const ISC_LONG* value) {
+KAVRO_EXPORT kavro::cstring<256>* convertto33(const ISC_LONG* value) {
     return kavro::udf(value, [](ISC_LONG v) { return to_base(v, 33, base33_alphabet); });
 }
 
-KAVRO_EXPORT char* inttohex(const ISC_LONG* value, const ISC_LONG* width) {
+KAVRO_EXPORT kavro::cstring<255>* inttohex(const ISC_LONG* value, const ISC_LONG* width) {
     return kavro::udf(value, width, to_hex);
 }
 
@@ -211,6 +211,6 @@ KAVRO_EXPORT ISC_LONG* roman2arabic(const char* text) {
     return kavro::udf(text, from_roman);
 }
 
-KAVRO_EXPORT char* arabic2roman(const ISC_LONG* value) {
+KAVRO_EXPORT kavro::cstring<249>* arabic2roman(const ISC_LONG* value) {
     return kavro::udf(value, to_roman);
 }

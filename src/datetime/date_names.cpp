@@ -3,17 +3,17 @@
 //
 // Every text result holds at most 255 characters: longer texts are cut there, never written
 // past their buffer.
-#include "datetime/arith.hpp"
-#include "frame/languages.hpp"
+#include "datetime/date_arithmetic.hpp"
+#include "frame/c_locale.hpp"
+#include "languages/languages.hpp"
+#include "strings/text.hpp"
 
 #include <locale.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -142,23 +142,6 @@ std::string expand(const std::tm& t, std::string_view format, locale_t loc) {
     return std::string(buf, n);
 }
 
-// The "C" locale as a locale object: its English names whatever locale the process runs in,
-// without touching the process's locale, which the engine's other threads share.
-class CLocale {
-  public:
-    CLocale() : loc_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {}
-    ~CLocale() {
-        if (loc_)
-            freelocale(loc_);
-    }
-    CLocale(const CLocale&) = delete;
-    CLocale& operator=(const CLocale&) = delete;
-    locale_t get() const { return loc_; }
-
-  private:
-    locale_t loc_;
-};
-
 // The working text of a translation may outgrow the result while names are replaced: it is cut
 // only at the end, so that the result is the first 255 characters of the whole translation
 // (cutting a name early would leave an English fragment such as "Th" of "Thu" behind, or drop
@@ -201,8 +184,8 @@ Result translated(const ISC_TIMESTAMP& ts, std::string_view format, std::string_
     const int l = lang::decode(code);
     if (l < 0)
         return lang::unknown;
-    const CLocale c;
-    std::string text = expand(t, format, c.get());
+    // The C locale's English names are the ones to translate, whatever locale the process has.
+    std::string text = expand(t, format, c_locale());
     for (int d = 0; d < 7; ++d) {
         const std::string_view english = lang::dow(lang::english, d);
         const std::string_view name = lang::dow(l, d);
@@ -222,34 +205,11 @@ Result translated(const ISC_TIMESTAMP& ts, std::string_view format, std::string_
 
 // ---- strtotime ----------------------------------------------------------------------------
 
-bool is_space(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// The integer at the start of s as strtol reads it: blanks, a sign, digits; 0 without digits.
-// Where it does not fit it saturates at the 64-bit limits on every platform (a 32-bit long
-// would saturate elsewhere and give another time of day).
+// The integer at the start of s as strtol reads it, but the same on every platform; 0 without
+// digits.
 std::int64_t leading_integer(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && is_space(s[i]))
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    std::uint64_t v = 0;
-    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-    const std::uint64_t limit = negative ? std::uint64_t{most} + 1 : std::uint64_t{most};
-    bool overflow = false;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        const auto digit = static_cast<std::uint64_t>(s[i] - '0');
-        if (v > (limit - digit) / 10)
-            overflow = true;
-        else
-            v = v * 10 + digit;
-    }
-    if (overflow)
-        return negative ? std::numeric_limits<std::int64_t>::min() : most;
-    return negative ? static_cast<std::int64_t>(0 - v) : static_cast<std::int64_t>(v);
+    std::size_t pos = 0;
+    return str::read_integer(s, pos).value_or(0);
 }
 
 // The integer just behind the colon at `colon`; 0 when there is none or it ends the text.
@@ -284,44 +244,45 @@ ISC_TIME clock_time(std::string_view s) {
 
 using namespace kavro;
 
-KAVRO_EXPORT char* cdowlonglang(const ISC_TIMESTAMP* t, const char* code) {
+KAVRO_EXPORT kavro::cstring<255>* cdowlonglang(const ISC_TIMESTAMP* t, const char* code) {
     return udf(t, code, dt::dow_long);
 }
-KAVRO_EXPORT char* cdowlong(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<255>* cdowlong(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) { return dt::dow_long(t, "us"); });
 }
-KAVRO_EXPORT char* cdowshortlang(const ISC_TIMESTAMP* t, const char* code) {
+KAVRO_EXPORT kavro::cstring<255>* cdowshortlang(const ISC_TIMESTAMP* t, const char* code) {
     return udf(t, code, dt::dow_short);
 }
-KAVRO_EXPORT char* cdowshort(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<255>* cdowshort(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) { return dt::dow_short(t, "us"); });
 }
-KAVRO_EXPORT char* cmonthlonglang(const ISC_TIMESTAMP* t, const char* code) {
+KAVRO_EXPORT kavro::cstring<255>* cmonthlonglang(const ISC_TIMESTAMP* t, const char* code) {
     return udf(t, code, dt::month_long);
 }
-KAVRO_EXPORT char* cmonthlong(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<255>* cmonthlong(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) { return dt::month_long(t, "us"); });
 }
-KAVRO_EXPORT char* cmonthshortlang(const ISC_TIMESTAMP* t, const char* code) {
+KAVRO_EXPORT kavro::cstring<255>* cmonthshortlang(const ISC_TIMESTAMP* t, const char* code) {
     return udf(t, code, dt::month_short);
 }
-KAVRO_EXPORT char* cmonthshort(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<255>* cmonthshort(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) { return dt::month_short(t, "us"); });
 }
 
-KAVRO_EXPORT char* gformatd(const char* picture, const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<255>* gformatd(const char* picture, const ISC_TIMESTAMP* t) {
     return udf(picture, t, dt::picture);
 }
 
 // Names in the locale the process runs in; the library never changes it.
-KAVRO_EXPORT char* datetostr(const ISC_TIMESTAMP* t, const char* format) {
+KAVRO_EXPORT kavro::cstring<255>* datetostr(const ISC_TIMESTAMP* t, const char* format) {
     return udf(t, format, [](const ISC_TIMESTAMP& t, std::string_view format) {
         return dt::Result(dt::expand(decode(t), format, static_cast<locale_t>(nullptr)));
     });
 }
 
 // Expanded in the "C" locale, so that the English names it translates are there to be found.
-KAVRO_EXPORT char* datetostrlang(const ISC_TIMESTAMP* t, const char* format, const char* code) {
+KAVRO_EXPORT kavro::cstring<255>* datetostrlang(const ISC_TIMESTAMP* t, const char* format,
+                                                const char* code) {
     return udf(t, format, code, dt::translated);
 }
 

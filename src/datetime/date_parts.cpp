@@ -4,7 +4,7 @@
 //
 // Every day move goes through the shared normaliser, so a week that reaches into the previous or
 // next year gives the right date, and a day outside the engine's range is SQL NULL.
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "kavro/calendar.hpp"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 // Gregorian) calendar gets its Gregorian Easter instead of a date that is not even a Sunday:
 // the table's first row, taken for the years before 1500 as well, puts Easter 1000 on a
 // Thursday, and M = N = 0 from 2300 on puts Easter 2300 on a Saturday.
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "kavro/calendar.hpp"
 
 #include <cstdint>

@@ -6,9 +6,10 @@
 // day by decoding its result again. Periods are signed durations "[-][days:]hh:mm:ss"; their
 // values are kept exactly in 64 bits, so a sum beyond the 32-bit range of seconds still has its
 // true text.
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "kavro/calendar.hpp"
 #include "numbers/rounding.hpp"
+#include "strings/text.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -76,30 +77,15 @@ std::optional<std::tm> checked_timestamp(ISC_LONG year, ISC_LONG month, ISC_LONG
 
 // ---- periods ------------------------------------------------------------------------------
 
-bool is_blank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // One number as the C scanner's "%d" reads it: blanks, an optional sign, at least one digit.
 // A number beyond the 32-bit range that "%d" holds is not read at all.
 std::optional<std::int64_t> scan_int(std::string_view s, std::size_t& pos) {
     std::size_t i = pos;
-    while (i < s.size() && is_blank(s[i]))
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    const std::size_t digits = i;
-    std::int64_t v = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        v = v * 10 + (s[i] - '0');
-        if (v > INT32_MAX + std::int64_t{negative})
-            return std::nullopt;
-    }
-    if (i == digits)
+    const auto v = str::read_integer(s, i);
+    if (!v || *v < INT32_MIN || *v > INT32_MAX)
         return std::nullopt;
     pos = i;
-    return negative ? -v : v;
+    return v;
 }
 
 // The period's value in seconds, or nullopt when the text is not a period. Text after the last
@@ -133,7 +119,7 @@ std::optional<std::int64_t> period_to_time(std::string_view text) {
     return negative ? -seconds : seconds;
 }
 
-Text<256> time_to_period(std::int64_t seconds) {
+Text<257> time_to_period(std::int64_t seconds) {
     const std::int64_t a = seconds < 0 ? -seconds : seconds;
     const char* sign = seconds < 0 ? "-" : "";
     const long long days = a / 86400;
@@ -145,11 +131,11 @@ Text<256> time_to_period(std::int64_t seconds) {
     else
         std::snprintf(buf, sizeof buf, "%s%02d:%02d:%02d", sign, rest / 3600, rest / 60 % 60,
                       rest % 60);
-    return Text<256>(buf);
+    return Text<257>(buf);
 }
 
 template <class Op>
-std::optional<Text<256>> combine_periods(std::string_view a, std::string_view b, Op op) {
+std::optional<Text<257>> combine_periods(std::string_view a, std::string_view b, Op op) {
     const auto x = period_to_time(a);
     const auto y = period_to_time(b);
     if (!x || !y)
@@ -263,17 +249,17 @@ KAVRO_EXPORT ISC_LONG* period2seconds(const char* period) {
     });
 }
 
-KAVRO_EXPORT char* seconds2period(const ISC_LONG* seconds) {
+KAVRO_EXPORT kavro::cstring<256>* seconds2period(const ISC_LONG* seconds) {
     return udf(seconds, [](ISC_LONG s) { return time_to_period(s); });
 }
 
-KAVRO_EXPORT char* addperiod(const char* a, const char* b) {
+KAVRO_EXPORT kavro::cstring<256>* addperiod(const char* a, const char* b) {
     return udf(a, b, [](std::string_view a, std::string_view b) {
         return combine_periods(a, b, [](std::int64_t x, std::int64_t y) { return x + y; });
     });
 }
 
-KAVRO_EXPORT char* subperiod(const char* a, const char* b) {
+KAVRO_EXPORT kavro::cstring<256>* subperiod(const char* a, const char* b) {
     return udf(a, b, [](std::string_view a, std::string_view b) {
         return combine_periods(a, b, [](std::int64_t x, std::int64_t y) { return x - y; });
     });

@@ -6,7 +6,7 @@
 //   kalenderwoche, woyiso               ISO 8601: Monday weeks, week 1 holds the first Thursday
 // A week number and its week-year always come from the same worker, so they agree on every day.
 // Everything is closed-form calendar arithmetic: constant time for any date.
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "kavro/calendar.hpp"
 
 #include <cstdint>
@@ -109,7 +109,7 @@ KAVRO_EXPORT ISC_LONG* yearofyear(const ISC_TIMESTAMP* t) {
 }
 
 // Week-year and week, "200952"; the text is as long as the year needs.
-KAVRO_EXPORT char* woy(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<16>* woy(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) {
         return dt::year_and_week("%lld%02d", dt::sunday_week(decode(t)));
     });
@@ -120,7 +120,7 @@ KAVRO_EXPORT ISC_LONG* kalenderwoche(const ISC_TIMESTAMP* t) {
 }
 
 // ISO week-year and week, "200953".
-KAVRO_EXPORT char* woyiso(const ISC_TIMESTAMP* t) {
+KAVRO_EXPORT kavro::cstring<16>* woyiso(const ISC_TIMESTAMP* t) {
     return udf(t, [](const ISC_TIMESTAMP& t) {
         return dt::year_and_week("%04lld%02d", dt::iso_week(decode(t)));
     });

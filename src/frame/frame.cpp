@@ -11,6 +11,7 @@ namespace kavro {
 char* box_text(std::string_view s, std::size_t size) {
     if (size == 0)
         return nullptr;
+    size = std::min(size, longest_result + 1);
     auto* p = static_cast<char*>(result_buffer(size));
     if (!p)
         return nullptr;
@@ -80,6 +81,6 @@ KAVRO_EXPORT ISC_TIMESTAMP* gen_ib_date(struct tm* tm) {
     return kavro::box(kavro::encode(*tm));
 }
 
-KAVRO_EXPORT char* version() {
-    return kavro::box_text("kavro 20090128a", 255);
+KAVRO_EXPORT kavro::cstring<255>* version() {
+    return kavro::TextOut(kavro::box_text("kavro 20090128a", 255));
 }

@@ -203,7 +203,7 @@ Digest of(const void* data, std::size_t size) {
 
 using namespace kavro;
 
-KAVRO_EXPORT char* encryptmd5(const char* text) {
+KAVRO_EXPORT kavro::cstring<32>* encryptmd5(const char* text) {
     return udf(text, [](std::string_view s) {
         const md5::Digest d = md5::of(s.data(), s.size());
         static constexpr char hex[] = "0123456789abcdef";

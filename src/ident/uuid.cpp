@@ -12,15 +12,17 @@
 // to real time and lets a recorded end far beyond the clock be recognised as a clock that was
 // set back: then the clock sequence is advanced, as RFC 4122 asks.
 //
-// The state file lives in a shared temporary folder, so it is opened without following a
-// symbolic link, created with mode 0600, and used only when it is a regular file of the current
-// user with mode 0600 and one link; otherwise the process works alone from its memory (with a
-// clock sequence of its own once it loses a file that others may have lost as well). The
-// record is written by one 16-byte pwrite at offset 0 under the lock, never truncated first: a
-// crash leaves either the old or the new record, and a reader never sees a partial one. (A
-// temporary file renamed over it would do the same for crashes but would break the lock, which
-// lives on the file itself.) No fsync: the other processes read the page cache, and after a
-// reboot no process holds a range any more.
+// The clock sequence is the machine's, whatever node a UUID carries. While the clock runs
+// forward the ranges keep every timestamp apart; a clock set back brings timestamps that were
+// used before, and the sequence moved on by one at each such step keeps the second use apart
+// from the first, for the hardware and the random node alike. (RFC 4122 draws a new sequence
+// when the node changes. Here the two nodes take turns whenever uuid1mac and uuid1rand are
+// mixed, so the sequence would be drawn afresh at nearly every UUID, and after a step back every
+// reused timestamp could repeat an earlier UUID with chance 1 in 16384.)
+//
+// Without a usable state file a process works alone from its memory, with a clock sequence of its
+// own once it loses a file that others may have lost as well. The state file itself (where it
+// is, its record, opening and locking it) is in uuid_state.cpp.
 #include "ident/uuid.hpp"
 
 #include "frame/random.hpp"
@@ -28,52 +30,24 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <optional>
 
-#include <fcntl.h>
+#include <linux/random.h> // GRND_NONBLOCK only: the name getrandom is one of our SQL functions
 #include <net/if.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/ioctl.h>
-#include <sys/random.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysinfo.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 namespace kavro::uuid {
-
-void encode_state(const State& s, unsigned char out[16]) {
-    for (int i = 0; i < 8; ++i)
-        out[i] = static_cast<unsigned char>(s.timestamp >> (8 * i));
-    std::memcpy(out + 8, s.node, 6);
-    out[14] = static_cast<unsigned char>(s.clock_seq);
-    out[15] = static_cast<unsigned char>(s.clock_seq >> 8);
-}
-
-State decode_state(const unsigned char in[16]) {
-    State s{};
-    for (int i = 0; i < 8; ++i)
-        s.timestamp |= std::uint64_t{in[i]} << (8 * i);
-    std::memcpy(s.node, in + 8, 6);
-    s.clock_seq = static_cast<std::uint16_t>(in[14] | in[15] << 8);
-    return s;
-}
-
-std::string state_path() {
-    const char* dir = std::getenv("TMP");
-    if (!dir || !*dir)
-        dir = std::getenv("TEMP");
-    if (!dir || !*dir)
-        dir = "/tmp";
-    return std::string(dir) + "/uuid.state";
-}
 
 namespace {
 
@@ -100,18 +74,13 @@ struct Generator {
     std::mutex m;
     bool real_set = false, real_is_random = false, rand_set = false;
     unsigned char real_node[6] = {}, rand_node[6] = {};
-    // The range of timestamps this process holds: `next` to `hi`, for `node` and `seq`.
+    // The range of timestamps this process holds, `next` to `hi`, for every node, and the clock
+    // sequence that goes with it.
     bool have_range = false;
     std::uint64_t next = 0, hi = 0;
-    unsigned char node[6] = {};
     std::uint16_t seq = 0;
     bool range_from_file = false; // other processes may go on with `seq` from the file
-    // The open state file (and what it was when opened), and the record this process wrote last.
-    int fd = -1;
-    struct stat held {};
-    std::string path;
-    bool have_written = false;
-    unsigned char written[16] = {};
+    StateFile file;
     // Kernel random words not yet used.
     std::uint16_t kernel[128] = {};
     std::size_t kernel_used = 128;
@@ -131,10 +100,7 @@ void after_fork_child() {
     Generator& g = generator();
     g.have_range = false;
     g.range_from_file = false;
-    g.have_written = false;
-    if (g.fd >= 0)
-        close(g.fd);
-    g.fd = -1;
+    g.file.forget();
     g.rand_set = false;
     g.kernel_used = sizeof g.kernel / sizeof g.kernel[0]; // the parent's bits are the parent's
     if (g.real_is_random)
@@ -219,106 +185,23 @@ void node_for(Generator& g, int random, unsigned char node[6]) {
     std::memcpy(node, g.real_node, 6);
 }
 
-// ---- the state file -------------------------------------------------------------------------
-
-// Whether an open file may hold our state: a regular file of ours, private, with one link (a
-// hard link planted to another of our files would have two).
-bool trustworthy(const struct stat& st) {
-    return S_ISREG(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 07777) == 0600 &&
-           st.st_nlink == 1;
-}
-
-int open_state(const std::string& path, struct stat& st) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        // O_NONBLOCK: a planted FIFO must not hang the engine thread.
-        int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (fd < 0 && errno == ENOENT) {
-            fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                      0600);
-            if (fd < 0 && errno == EEXIST)
-                continue; // another process created it just now
-            if (fd >= 0)
-                fchmod(fd, 0600); // whatever the umask took away
-        }
-        if (fd < 0)
-            return -1;
-        if (fstat(fd, &st) != 0 || !trustworthy(st)) {
-            close(fd);
-            return -1;
-        }
-        return fd;
-    }
-    return -1;
-}
-
-bool set_lock(int fd, short type) {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    int rc;
-    while ((rc = fcntl(fd, type == F_UNLCK ? F_OFD_SETLK : F_OFD_SETLKW, &fl)) != 0 &&
-           errno == EINTR) {
-    }
-    return rc == 0;
-}
-
-void drop_file(Generator& g) {
-    if (g.fd >= 0)
-        close(g.fd);
-    g.fd = -1;
-    g.have_written = false;
-}
-
-// Opens (or keeps open) the state file and takes its lock; false when there is no file to use.
-bool lock_state_at(Generator& g, const std::string& path) {
-    if (g.fd >= 0 && path != g.path)
-        drop_file(g);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (g.fd < 0) {
-            g.fd = open_state(path, g.held);
-            g.path = path;
-            if (g.fd < 0)
-                return false;
-        }
-        if (!set_lock(g.fd, F_WRLCK)) {
-            drop_file(g);
-            return false;
-        }
-        // The file may have been removed or replaced since it was opened: then the lock guards
-        // nothing that the other processes see.
-        struct stat named {};
-        if (lstat(path.c_str(), &named) == 0 && g.held.st_dev == named.st_dev &&
-            g.held.st_ino == named.st_ino && trustworthy(named))
-            return true;
-        drop_file(g); // closing releases the lock
-    }
-    return false;
-}
-
-// No memory for the path: no file, as if it could not be opened.
-bool lock_state(Generator& g) noexcept {
-    try {
-        return lock_state_at(g, state_path());
-    } catch (...) {
-        return false;
-    }
-}
-
-// Reserves a range of timestamps for `node` from the current clock reading on. False when the
-// machine has used up the timestamps of this reading; the caller waits for the next one.
+// Reserves a range of timestamps from the current clock reading on; `node` is recorded with it.
+// False when the machine has used up the timestamps of this reading; the caller waits for the next
+// one.
 bool reserve(Generator& g, const unsigned char node[6]) {
-    const bool locked = lock_state(g);
+    const bool locked = g.file.lock();
     std::uint64_t r = raw_clock();
 
     State last{};
     bool known = false, leaving_file = false;
     if (locked) {
-        unsigned char b[16];
-        known = pread(g.fd, b, sizeof b, 0) == static_cast<ssize_t>(sizeof b);
+        bool ours = false;
+        const std::optional<State> stored = g.file.read(ours);
+        known = stored.has_value();
         if (known) {
-            last = decode_state(b);
+            last = *stored;
             // Nobody reserved since our last write: the rest of our range is free again.
-            if (g.have_range && g.have_written && std::memcmp(b, g.written, sizeof b) == 0)
+            if (g.have_range && ours)
                 last.timestamp = g.next - 1;
         } else {
             // A new or torn file tells nothing, but no process holds a timestamp beyond its
@@ -329,31 +212,28 @@ bool reserve(Generator& g, const unsigned char node[6]) {
     } else if (g.have_range) {
         // No usable file: this process alone, from its own memory.
         last.timestamp = g.next - 1;
-        std::memcpy(last.node, g.node, 6);
         last.clock_seq = g.seq;
         known = true;
         leaving_file = g.range_from_file;
     }
 
-    const bool same_node = known && std::memcmp(last.node, node, 6) == 0;
-    std::uint16_t seq = same_node && !leaving_file ? last.clock_seq : true_random(g);
+    std::uint16_t seq = known && !leaving_file ? last.clock_seq : true_random(g);
     std::uint64_t base = last.timestamp;
     if (base > r + max_lead) {
         // The clock was set back: the timestamps from here on were used before, so the clock
         // sequence moves on.
-        if (same_node)
-            seq = static_cast<std::uint16_t>(seq + 1);
+        seq = static_cast<std::uint16_t>(seq + 1);
         base = r - 1;
     }
     // The file's clock sequence is shared: the processes that used it may all have lost it and
     // go on alone with timestamps that no longer exclude each other's. Only another sequence
     // keeps this process apart from them.
-    while (leaving_file && same_node && ((seq ^ last.clock_seq) & 0x3FFF) == 0)
+    while (leaving_file && ((seq ^ last.clock_seq) & 0x3FFF) == 0)
         seq = true_random(g);
     const std::uint64_t lo = std::max(r, base + 1);
     if (lo > r + max_lead) {
         if (locked)
-            set_lock(g.fd, F_UNLCK);
+            g.file.unlock();
         return false;
     }
     const std::uint64_t hi = r + max_lead;
@@ -363,24 +243,19 @@ bool reserve(Generator& g, const unsigned char node[6]) {
         now.timestamp = hi;
         std::memcpy(now.node, node, 6);
         now.clock_seq = seq;
-        unsigned char b[16];
-        encode_state(now, b);
-        g.have_written = pwrite(g.fd, b, sizeof b, 0) == static_cast<ssize_t>(sizeof b);
-        if (g.have_written)
-            std::memcpy(g.written, b, sizeof b);
-        set_lock(g.fd, F_UNLCK);
+        g.file.write(now);
+        g.file.unlock();
     }
     g.have_range = true;
     g.range_from_file = locked;
     g.next = lo;
     g.hi = hi;
-    std::memcpy(g.node, node, 6);
     g.seq = seq;
     return true;
 }
 
 template <bool Compressed>
-char* text_of(const Uuid& u) {
+kavro::TextOut text_of(const Uuid& u) {
     char buf[37];
     if (Compressed)
         write_compressed(u, buf);
@@ -474,7 +349,7 @@ int create_v1(Uuid* u, int random_node) {
     std::uint64_t ts;
     for (;;) {
         const std::uint64_t r = raw_clock();
-        if (g.have_range && std::memcmp(node, g.node, 6) == 0) {
+        if (g.have_range) {
             ts = std::max(r, g.next);
             if (ts <= g.hi)
                 break;
@@ -533,34 +408,34 @@ KAVRO_EXPORT int uuid_create_v4(Uuid* u) {
 namespace {
 
 template <bool Compressed>
-char* v1(int random_node) {
+kavro::TextOut v1(int random_node) {
     Uuid u{};
     return uuid_create_v1(&u, random_node) ? text_of<Compressed>(u) : nullptr;
 }
 
 template <bool Compressed>
-char* v4() {
+kavro::TextOut v4() {
     Uuid u{};
     return uuid_create_v4(&u) ? text_of<Compressed>(u) : nullptr;
 }
 
 } // namespace
 
-KAVRO_EXPORT char* uuid1mac() {
+KAVRO_EXPORT kavro::cstring<36>* uuid1mac() {
     return v1<false>(0);
 }
-KAVRO_EXPORT char* uuid1maccompr() {
+KAVRO_EXPORT kavro::cstring<22>* uuid1maccompr() {
     return v1<true>(0);
 }
-KAVRO_EXPORT char* uuid1rand() {
+KAVRO_EXPORT kavro::cstring<36>* uuid1rand() {
     return v1<false>(1);
 }
-KAVRO_EXPORT char* uuid1randcompr() {
+KAVRO_EXPORT kavro::cstring<22>* uuid1randcompr() {
     return v1<true>(1);
 }
-KAVRO_EXPORT char* uuid4() {
+KAVRO_EXPORT kavro::cstring<36>* uuid4() {
     return v4<false>();
 }
-KAVRO_EXPORT char* uuid4compr() {
+KAVRO_EXPORT kavro::cstring<22>* uuid4compr() {
     return v4<true>();
 }

@@ -2,6 +2,7 @@
 // random node, and version-4 (random) UUIDs.
 #pragma once
 
+#include "ident/uuid_state.hpp"
 #include "ident/uuid_text.hpp"
 
 #include <cstdint>
@@ -16,18 +17,6 @@ KAVRO_EXPORT int get_mac_address(unsigned char node[6]);
 KAVRO_EXPORT void get_random_info(unsigned char digest[16]);
 
 namespace kavro::uuid {
-
-// The 16-byte state record, little-endian, as it lies in the state file.
-struct State {
-    std::uint64_t timestamp; // no version-1 UUID of this machine has a later timestamp
-    unsigned char node[6];
-    std::uint16_t clock_seq;
-};
-void encode_state(const State& s, unsigned char out[16]);
-State decode_state(const unsigned char in[16]);
-
-// TMP, else TEMP, else /tmp, then "/uuid.state"; an empty variable counts as unset.
-std::string state_path();
 
 // How far a timestamp may run ahead of its clock reading (the counter of one reading).
 inline constexpr std::uint64_t max_lead = 1024;

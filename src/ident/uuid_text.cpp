@@ -173,22 +173,25 @@ KAVRO_EXPORT Uuid* uuid_to__uuid(const char* text, Uuid* u) {
 
 namespace {
 
-// Seconds since 1970 of a version-1 timestamp; an instant the signed 32-bit count cannot hold
-// (before 1970, or from 2038 on) reads as 1970.
-std::tm uuid_time(const Uuid& u) {
+// The instant of a version-1 timestamp in the server's local time, to the second it lies in: all
+// 60 bits of it, before 1970 as well as after 2038. Null where the C library cannot break it
+// down; a year the engine cannot hold is left to the caller.
+std::optional<std::tm> uuid_time(const Uuid& u) {
+    static_assert(sizeof(std::time_t) >= 8, "UUID times reach the year 5236");
+    constexpr std::uint64_t gregorian_offset = 0x01B21DD213814000ull; // 1582-10-15 to 1970-01-01
+    constexpr std::uint64_t per_second = 10'000'000;
     const std::uint64_t t =
         std::uint64_t{static_cast<std::uint16_t>(u.time_hi_and_version ^ 0x1000)} << 48 |
         std::uint64_t{u.time_mid} << 32 | u.time_low;
-    const std::uint64_t seconds = (t - 0x01B21DD213814000ull) / 10'000'000u;
-    const auto secs = static_cast<std::int32_t>(static_cast<std::uint32_t>(seconds));
+    // Rounded down on both sides of 1970; either difference is below 2^64 / 10^7 seconds.
+    const std::int64_t seconds =
+        t >= gregorian_offset
+            ? static_cast<std::int64_t>((t - gregorian_offset) / per_second)
+            : -static_cast<std::int64_t>((gregorian_offset - t + per_second - 1) / per_second);
+    const std::time_t when = seconds;
     std::tm tm{};
-    if (secs < 0) {
-        const std::time_t zero = 0;
-        gmtime_r(&zero, &tm);
-    } else {
-        const std::time_t when = secs;
-        localtime_r(&when, &tm);
-    }
+    if (!localtime_r(&when, &tm))
+        return std::nullopt;
     return tm;
 }
 
@@ -210,13 +213,16 @@ bool has_version_bit(const Uuid& u) {
 KAVRO_EXPORT struct tm* get__uuid_timestamp(const Uuid* u) {
     if (!u)
         return nullptr;
+    const std::optional<std::tm> when = uuid_time(*u);
+    if (!when)
+        return nullptr;
     auto* tm = static_cast<struct tm*>(std::malloc(sizeof(struct tm)));
     if (tm)
-        *tm = uuid_time(*u);
+        *tm = *when;
     return tm;
 }
 
-KAVRO_EXPORT char* compressuuid(const char* text) {
+KAVRO_EXPORT kavro::cstring<22>* compressuuid(const char* text) {
     return udf(text, [](std::string_view s) -> Text<23> {
         if (!uuid::is_standard(s))
             return "Input no RFC4122 UUID";
@@ -226,7 +232,7 @@ KAVRO_EXPORT char* compressuuid(const char* text) {
     });
 }
 
-KAVRO_EXPORT char* expanduuidcompr(const char* text) {
+KAVRO_EXPORT kavro::cstring<36>* expanduuidcompr(const char* text) {
     return udf(text, [](std::string_view s) -> Text<37> {
         if (!uuid::is_compressed(s))
             return "Input no compressed UUID";
@@ -259,7 +265,7 @@ KAVRO_EXPORT ISC_TIMESTAMP* uuid1comprtimestamp(const char* text) {
     });
 }
 
-KAVRO_EXPORT char* uuid1macmac(const char* text) {
+KAVRO_EXPORT kavro::cstring<17>* uuid1macmac(const char* text) {
     return udf(text, [](std::string_view s) -> std::optional<Text<18>> {
         if (!uuid::is_standard(s) || s[14] != '1')
             return std::nullopt;
@@ -267,8 +273,8 @@ KAVRO_EXPORT char* uuid1macmac(const char* text) {
     });
 }
 
-KAVRO_EXPORT char* uuid1maccomprmac(const char* text) {
-    return udf(text, [](std::string_view s) -> std::optional<Text<19>> {
+KAVRO_EXPORT kavro::cstring<17>* uuid1maccomprmac(const char* text) {
+    return udf(text, [](std::string_view s) -> std::optional<Text<18>> {
         if (!uuid::is_compressed(s))
             return std::nullopt;
         const Uuid u = uuid::read_compressed(s);
@@ -280,7 +286,7 @@ KAVRO_EXPORT char* uuid1maccomprmac(const char* text) {
 
 // No form check: the version digit alone, and for version 1 the random-node bit. A text too
 // short to hold what is read, or without two hex digits for the node byte, has no version.
-KAVRO_EXPORT char* uuidversion(const char* text) {
+KAVRO_EXPORT kavro::cstring<253>* uuidversion(const char* text) {
     return udf(text, [](std::string_view s) -> std::optional<Text<254>> {
         if (s.size() <= 14)
             return std::nullopt;

@@ -43,5 +43,6 @@ KAVRO_EXPORT void guid_to__uuid(const char* text, kavro::Uuid* u);
 KAVRO_EXPORT char* _uuid_to_uuid(const kavro::Uuid* u, char* out);
 KAVRO_EXPORT kavro::Uuid* uuid_to__uuid(const char* text, kavro::Uuid* u);
 KAVRO_EXPORT int sq_to_int(char c);
-// The time of a version-1 UUID, broken down; the caller frees it with free().
+// The time of a version-1 UUID in the server's local time, broken down; the caller frees it with
+// free(). Null where the time cannot be broken down.
 KAVRO_EXPORT struct tm* get__uuid_timestamp(const kavro::Uuid* u);

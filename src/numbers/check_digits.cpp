@@ -145,7 +145,7 @@ ISC_LONG* gs1_check(const char* s) {
     return udf(s, [](std::string_view s) { return gs1(s, L - 1).check; });
 }
 template <std::size_t L>
-char* gs1_complete(const char* s) {
+FixedOut<L + 1> gs1_complete(const char* s) {
     return udf(s, [](std::string_view s) {
         const Checked c = gs1(s, L - 1);
         return Text<L + 1>(c.data + digit(c.check));
@@ -165,38 +165,38 @@ using num::Checked;
 KAVRO_EXPORT ISC_LONG* gtin8check(const char* s) {
     return num::gs1_check<8>(s);
 }
-KAVRO_EXPORT char* gtin8(const char* s) {
+KAVRO_EXPORT kavro::cstring<8>* gtin8(const char* s) {
     return num::gs1_complete<8>(s);
 }
 KAVRO_EXPORT ISC_LONG* upc12check(const char* s) {
     return num::gs1_check<12>(s);
 }
-KAVRO_EXPORT char* upc12(const char* s) {
+KAVRO_EXPORT kavro::cstring<12>* upc12(const char* s) {
     return num::gs1_complete<12>(s);
 }
 KAVRO_EXPORT ISC_LONG* gtin13check(const char* s) {
     return num::gs1_check<13>(s);
 }
-KAVRO_EXPORT char* gtin13(const char* s) {
+KAVRO_EXPORT kavro::cstring<13>* gtin13(const char* s) {
     return num::gs1_complete<13>(s);
 }
 KAVRO_EXPORT ISC_LONG* gtin14check(const char* s) {
     return num::gs1_check<14>(s);
 }
-KAVRO_EXPORT char* gtin14(const char* s) {
+KAVRO_EXPORT kavro::cstring<14>* gtin14(const char* s) {
     return num::gs1_complete<14>(s);
 }
 KAVRO_EXPORT ISC_LONG* nve18check(const char* s) {
     return num::gs1_check<18>(s);
 }
-KAVRO_EXPORT char* nve18(const char* s) {
+KAVRO_EXPORT kavro::cstring<18>* nve18(const char* s) {
     return num::gs1_complete<18>(s);
 }
 KAVRO_EXPORT ISC_LONG* isbn13check(const char* s) {
     return num::gs1_check<13>(s);
 }
 
-KAVRO_EXPORT char* isbn13(const char* s) {
+KAVRO_EXPORT kavro::cstring<17>* isbn13(const char* s) {
     return udf(s, [](std::string_view s) {
         const Checked c = num::gs1(s, 12);
         return Text<18>(num::grouped(c.data, "ddd-d-ddddd-ddd") + "-" + num::digit(c.check));
@@ -207,7 +207,7 @@ KAVRO_EXPORT ISC_LONG* isbn10check(const char* s) {
     return udf(s, [](std::string_view s) { return num::mod11(s, 9).check; });
 }
 
-KAVRO_EXPORT char* isbn10(const char* s) {
+KAVRO_EXPORT kavro::cstring<13>* isbn10(const char* s) {
     return udf(s, [](std::string_view s) {
         const Checked c = num::mod11(s, 9);
         return Text<14>(num::grouped(c.data, "d-ddddd-ddd") + "-" + num::mod11_char(c.check));
@@ -218,7 +218,7 @@ KAVRO_EXPORT ISC_LONG* issn8check(const char* s) {
     return udf(s, [](std::string_view s) { return num::mod11(s, 7).check; });
 }
 
-KAVRO_EXPORT char* issn8(const char* s) {
+KAVRO_EXPORT kavro::cstring<9>* issn8(const char* s) {
     return udf(s, [](std::string_view s) {
         const Checked c = num::mod11(s, 7);
         return Text<10>(num::grouped(c.data, "dddd-ddd") + num::mod11_char(c.check));
@@ -229,7 +229,7 @@ KAVRO_EXPORT ISC_LONG* upstncheck(const char* s) {
     return udf(s, [](std::string_view s) { return num::ups(s).check; });
 }
 
-KAVRO_EXPORT char* upstn(const char* s) {
+KAVRO_EXPORT kavro::cstring<21>* upstn(const char* s) {
     return udf(s, [](std::string_view s) {
         const Checked c = num::ups(s);
         return Text<22>("1Z " + num::grouped(c.data, "dddddd dd ddddddd") + num::digit(c.check));
@@ -240,7 +240,7 @@ KAVRO_EXPORT ISC_LONG* twooffivecheck(const char* s) {
     return udf(s, [](std::string_view s) { return num::gs1(s, 0).check; });
 }
 
-KAVRO_EXPORT char* twooffive(const char* s) {
+KAVRO_EXPORT kavro::cstring<255>* twooffive(const char* s) {
     return udf(s, [](std::string_view s) -> std::optional<Text<256>> {
         const Checked c = num::gs1(s, 0);
         if (c.data.size() > num::two_of_five_room)
@@ -249,12 +249,12 @@ KAVRO_EXPORT char* twooffive(const char* s) {
     });
 }
 
-KAVRO_EXPORT char* code39check(const char* s) {
+KAVRO_EXPORT kavro::cstring<1>* code39check(const char* s) {
     return udf(s,
                [](std::string_view s) { return Text<2>(std::string(1, num::code39_of(s).check)); });
 }
 
-KAVRO_EXPORT char* code39(const char* s) {
+KAVRO_EXPORT kavro::cstring<256>* code39(const char* s) {
     // The data characters are at most the argument's length: a buffer of that plus 2 holds them.
     return udf(s, [](std::string_view s) {
         const num::Code39 c = num::code39_of(s);

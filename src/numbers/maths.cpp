@@ -2,9 +2,10 @@
 // the C maths library and the shared pseudo-random generator.
 //
 // What the wrappers add: the inverse trigonometric and area-hyperbolic functions answer NULL
-// outside their domain, while every other function passes IEEE infinities and NaN through; the
-// integer functions answer 0 for a division by zero and never trap or overflow (−2147483648 by
-// −1 included); shifts take the low five bits of the count. Intermediate results are long
+// outside their domain, and every result that is infinite or NaN is SQL NULL as well (the frame's
+// rule: the engine would fail the statement for it); the integer functions answer 0 for a
+// division by zero and never trap or overflow (−2147483648 by −1 included); shifts take the low
+// five bits of the count. Intermediate results are long
 // double and each rounding to double is written out (to_double), so an x87 build that keeps
 // registers in extended precision gives the same bits as this one. For the same reason a result
 // of the maths library is rounded to double before it takes part in further arithmetic: on x87
@@ -166,7 +167,7 @@ KAVRO_EXPORT double* maxnum(const double* a, const double* b) {
 }
 
 KAVRO_EXPORT double* minnum(const double* a, const double* b) {
-    // Written as a ≤ b so that NaN on either side gives b, as in maxnum.
+    // Written as a ≤ b so that NaN on either side gives b, as in maxnum (a NaN b is SQL NULL).
     return udf(a, b, [](double a, double b) { return a <= b ? a : b; });
 }
 
@@ -267,7 +268,7 @@ KAVRO_EXPORT double* f_ceiling(const double* x) {
 }
 
 KAVRO_EXPORT double* f_frac(const double* x) {
-    // NaN stays NaN, as everywhere else in this family.
+    // NaN stays NaN, which the frame answers as SQL NULL.
     return udf(x, [](double x) {
         if (std::isnan(x))
             return x;

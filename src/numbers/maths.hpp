@@ -2,16 +2,11 @@
 // one draw of the pseudo-random generator onto a range.
 #pragma once
 
+#include "numbers/rounding.hpp" // to_double
+
 #include <ibase.h>
 
 namespace kavro::num {
-
-// x rounded to double. The store through a volatile forces the rounding even where the compiler
-// would keep an x87 register in extended precision, so every build gives the same bits.
-inline double to_double(long double x) {
-    volatile double d = static_cast<double>(x);
-    return d;
-}
 
 // Integer wrap-around of the engine's INTEGER, without signed overflow.
 inline ISC_LONG wrap32(long long v) {

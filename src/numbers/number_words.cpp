@@ -5,8 +5,8 @@
 // words cannot say gives NULL: a negative one (the tables have no word for the sign, and
 // spelling the magnitude would turn a debit into a credit), infinities, NaN, and numbers of
 // 10^20 and more, whose text does not fit the 31 characters of the working text.
-#include "frame/languages.hpp"
 #include "kavro/frame.hpp"
+#include "languages/languages.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -45,12 +45,13 @@ std::optional<std::string> digits_text(double x, int decimals) {
 
 using namespace kavro;
 
-KAVRO_EXPORT char* numinwords(const double* number, const ISC_LONG* decimals, const char* code) {
+KAVRO_EXPORT kavro::cstring<400>* numinwords(const double* number, const ISC_LONG* decimals,
+                                             const char* code) {
     return udf(number, decimals, code,
-               [&](double x, ISC_LONG decimals, std::string_view) -> std::optional<Text<32768>> {
+               [&](double x, ISC_LONG decimals, std::string_view) -> std::optional<std::string> {
                    const int language = decode_language(code);
                    if (language < 0)
-                       return Text<32768>(lang::unknown);
+                       return std::string(lang::unknown);
                    const auto text = num::digits_text(
                        x, static_cast<int>(std::clamp<ISC_LONG>(decimals, 0, num::most_decimals)));
                    if (!text)
@@ -63,6 +64,6 @@ KAVRO_EXPORT char* numinwords(const double* number, const ISC_LONG* decimals, co
                        out += c >= '0' && c <= '9' ? lang::digit_word(language, c - '0')
                                                    : lang::separator_word(language);
                    }
-                   return Text<32768>(out + "***");
+                   return out + "***";
                });
 }

@@ -212,7 +212,7 @@ KAVRO_EXPORT double* prozente(const double* a, const double* b) {
 
 // Money texts hold 34 characters: a value whose text is longer (from about 10^30) is SQL NULL
 // rather than a cut, wrong amount.
-KAVRO_EXPORT char* dollarval(const double* x) {
+KAVRO_EXPORT kavro::cstring<34>* dollarval(const double* x) {
     return udf(x, [](double x) -> std::optional<kavro::Text<money_length + 1>> {
         if (auto t = fixed_text(x, 2, money_length - 1))
             return "$" + *t;
@@ -220,7 +220,7 @@ KAVRO_EXPORT char* dollarval(const double* x) {
     });
 }
 
-KAVRO_EXPORT char* euroval(const double* x) {
+KAVRO_EXPORT kavro::cstring<34>* euroval(const double* x) {
     return udf(x, [](double x) -> std::optional<kavro::Text<money_length + 1>> {
         if (auto t = fixed_text(x, 2, money_length - 4))
             return *t + " EUR";
@@ -229,7 +229,7 @@ KAVRO_EXPORT char* euroval(const double* x) {
 }
 
 // A text longer than 256 characters (1e300, or more than 254 decimals) is SQL NULL.
-KAVRO_EXPORT char* fixedpoint(const double* x, const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<256>* fixedpoint(const double* x, const ISC_LONG* n) {
     return udf(x, n, [](double x, ISC_LONG n) -> std::optional<kavro::Text<fixed_length + 1>> {
         if (auto t = fixed_text(x, n, fixed_length))
             return std::move(*t);
@@ -239,8 +239,8 @@ KAVRO_EXPORT char* fixedpoint(const double* x, const ISC_LONG* n) {
 
 // Rounded half away from zero first, then written with the caller's separators. A work text
 // beyond 127 characters or a result beyond 256 is SQL NULL.
-KAVRO_EXPORT char* fixedpointlang(const double* x, const ISC_LONG* n, const char* point,
-                                  const char* group) {
+KAVRO_EXPORT kavro::cstring<256>* fixedpointlang(const double* x, const ISC_LONG* n,
+                                                 const char* point, const char* group) {
     return udf(x, n, point, group,
                [](double x, ISC_LONG n, std::string_view point,
                   std::string_view group) -> std::optional<kavro::Text<fixed_length + 1>> {

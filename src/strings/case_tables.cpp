@@ -151,45 +151,45 @@ using namespace kavro::str;
 
 namespace {
 
-char* mapped(const char* s, const Table& table) {
+kavro::TextOut mapped(const char* s, const Table& table) {
     return kavro::udf(s, [&](std::string_view t) { return map(t, table); });
 }
 
 } // namespace
 
-KAVRO_EXPORT char* upper(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* upper(const char* s) {
     return mapped(s, StringUpTab);
 }
 
-KAVRO_EXPORT char* lower(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* lower(const char* s) {
     return mapped(s, StringLoTab);
 }
 
-KAVRO_EXPORT char* rupper(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* rupper(const char* s) {
     return mapped(s, upper_win1251);
 }
 
-KAVRO_EXPORT char* rlower(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* rlower(const char* s) {
     return mapped(s, lower_win1251);
 }
 
-KAVRO_EXPORT char* rlatin(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* rlatin(const char* s) {
     return mapped(s, latin_win1251);
 }
 
-KAVRO_EXPORT char* collatebr(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* collatebr(const char* s) {
     return mapped(s, collate);
 }
 
-KAVRO_EXPORT char* propercase(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* propercase(const char* s) {
     return kavro::udf(s, kavro::str::propercase);
 }
 
-KAVRO_EXPORT char* keyup(const char* s, const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<32767>* keyup(const char* s, const ISC_LONG* n) {
     return kavro::udf(s, n, kavro::str::keyup);
 }
 
-KAVRO_EXPORT char* rot13(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* rot13(const char* s) {
     return kavro::udf(s, [](std::string_view t) {
         std::string out(t);
         for (char& c : out)
@@ -198,24 +198,25 @@ KAVRO_EXPORT char* rot13(const char* s) {
     });
 }
 
-KAVRO_EXPORT char* convertsymbols(const char* s, const char* from, const char* to) {
+KAVRO_EXPORT kavro::cstring<32767>* convertsymbols(const char* s, const char* from,
+                                                   const char* to) {
     return kavro::udf(s, from, to, kavro::str::convertsymbols);
 }
 
-KAVRO_EXPORT char* stripstring(const char* s, const char* chars) {
+KAVRO_EXPORT kavro::cstring<32767>* stripstring(const char* s, const char* chars) {
     return kavro::udf(s, chars,
                       [](std::string_view t, std::string_view c) { return filter(t, c, false); });
 }
 
-KAVRO_EXPORT char* stripstringhold(const char* s, const char* chars) {
+KAVRO_EXPORT kavro::cstring<32767>* stripstringhold(const char* s, const char* chars) {
     return kavro::udf(s, chars,
                       [](std::string_view t, std::string_view c) { return filter(t, c, true); });
 }
 
-KAVRO_EXPORT char* digits(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* digits(const char* s) {
     return kavro::udf(s, [](std::string_view t) { return filter(t, "0123456789", true); });
 }
 
-KAVRO_EXPORT char* telefonnr(const char* s, const ISC_LONG* hidden) {
+KAVRO_EXPORT kavro::cstring<32767>* telefonnr(const char* s, const ISC_LONG* hidden) {
     return kavro::udf(s, hidden, kavro::str::telefonnr);
 }

@@ -5,6 +5,7 @@
 // conversion character; no "*", no argument positions, no length modifiers); the literal parts
 // are copied here, and only a conversion rebuilt from the parsed pieces, with the argument type
 // it calls for, is handed to snprintf. Anything outside the grammar gives the empty text.
+#include "frame/c_locale.hpp"
 #include "kavro/frame.hpp"
 
 #include <algorithm>
@@ -98,8 +99,10 @@ std::string conversion_format(const Format& f) {
             out += c;
     if (f.width >= 0)
         out += std::to_string(f.width);
-    if (f.precision >= 0)
-        out += "." + std::to_string(f.precision);
+    if (f.precision >= 0) {
+        out += '.';
+        out += std::to_string(f.precision);
+    }
     out += f.conversion;
     return out;
 }
@@ -107,10 +110,10 @@ std::string conversion_format(const Format& f) {
 // snprintf in the C locale, so the decimal point is "." whatever locale the host process runs in.
 template <class T>
 std::optional<std::string> print(const std::string& format, T value) {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    if (!c_locale)
+    const locale_t c = c_locale();
+    if (!c)
         return std::nullopt;
-    const locale_t previous = uselocale(c_locale);
+    const locale_t previous = uselocale(c);
     std::array<char, 4096> buf{};
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -177,10 +180,10 @@ Text<32> int_to_text(ISC_LONG value, std::string_view format) {
 
 using namespace kavro;
 
-KAVRO_EXPORT char* floattostr(const double* value, const char* format) {
+KAVRO_EXPORT kavro::cstring<63>* floattostr(const double* value, const char* format) {
     return udf(value, format, numfmt::float_to_text);
 }
 
-KAVRO_EXPORT char* inttostr(const ISC_LONG* value, const char* format) {
+KAVRO_EXPORT kavro::cstring<31>* inttostr(const ISC_LONG* value, const char* format) {
     return udf(value, format, numfmt::int_to_text);
 }

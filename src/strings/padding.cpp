@@ -122,56 +122,62 @@ std::string repeattrim(std::string_view s, char c) {
 
 namespace str = kavro::str;
 
-KAVRO_EXPORT char* ltrim(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* ltrim(const char* s) {
     return kavro::udf(s, [](std::string_view t) { return std::string(str::ltrim(t)); });
 }
 
-KAVRO_EXPORT char* rtrim(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* rtrim(const char* s) {
     return kavro::udf(s, [](std::string_view t) { return std::string(str::rtrim(t)); });
 }
 
-KAVRO_EXPORT char* lrtrim(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* lrtrim(const char* s) {
     return kavro::udf(s, [](std::string_view t) { return std::string(str::rtrim(str::ltrim(t))); });
 }
 
-KAVRO_EXPORT char* padleft(const char* s, const char* fill, const ISC_LONG* width) {
+KAVRO_EXPORT kavro::cstring<32767>* padleft(const char* s, const char* fill,
+                                            const ISC_LONG* width) {
     return kavro::udf(s, fill, width, str::padleft);
 }
 
-KAVRO_EXPORT char* r_padleft(const char* s, const ISC_LONG* width, const char* fill) {
+KAVRO_EXPORT kavro::cstring<32767>* r_padleft(const char* s, const ISC_LONG* width,
+                                              const char* fill) {
     return padleft(s, fill, width);
 }
 
-KAVRO_EXPORT char* padright(const char* s, const char* fill, const ISC_LONG* width) {
+KAVRO_EXPORT kavro::cstring<32767>* padright(const char* s, const char* fill,
+                                             const ISC_LONG* width) {
     return kavro::udf(s, fill, width, str::padright);
 }
 
-KAVRO_EXPORT char* r_padright(const char* s, const ISC_LONG* width, const char* fill) {
+KAVRO_EXPORT kavro::cstring<32767>* r_padright(const char* s, const ISC_LONG* width,
+                                               const char* fill) {
     return padright(s, fill, width);
 }
 
-KAVRO_EXPORT char* padcenter(const char* s, const char* fill, const ISC_LONG* width) {
+KAVRO_EXPORT kavro::cstring<32767>* padcenter(const char* s, const char* fill,
+                                              const ISC_LONG* width) {
     return kavro::udf(s, fill, width, str::padcenter);
 }
 
-KAVRO_EXPORT char* linewrap(const char* s, const ISC_LONG* start, const ISC_LONG* width) {
+KAVRO_EXPORT kavro::cstring<32767>* linewrap(const char* s, const ISC_LONG* start,
+                                             const ISC_LONG* width) {
     return kavro::udf(s, start, width, str::linewrap);
 }
 
-KAVRO_EXPORT char* strofchar(const char* s, const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<32767>* strofchar(const char* s, const ISC_LONG* n) {
     return kavro::udf(s, n, str::strofchar);
 }
 
-KAVRO_EXPORT char* space(const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<32767>* space(const ISC_LONG* n) {
     return strofchar(" ", n);
 }
 
-KAVRO_EXPORT char* strrepeat(const char* s, const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<32767>* strrepeat(const char* s, const ISC_LONG* n) {
     return kavro::udf(s, n, str::strrepeat);
 }
 
 // Only the text's NULL is NULL: with no character, or an empty one, the text comes back as is.
-KAVRO_EXPORT char* repeattrim(const char* s, const char* c) {
+KAVRO_EXPORT kavro::cstring<32767>* repeattrim(const char* s, const char* c) {
     return kavro::udf_nullable(
         s, c,
         [](std::optional<std::string_view> t,

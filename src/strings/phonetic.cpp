@@ -112,11 +112,11 @@ std::string gsoundex(std::string_view name) {
 
 using namespace kavro;
 
-KAVRO_EXPORT char* soundex(const char* name) {
+KAVRO_EXPORT kavro::cstring<5>* soundex(const char* name) {
     return udf(name, [](std::string_view n) { return Text<6>(phon::soundex(n)); });
 }
 
-KAVRO_EXPORT char* gsoundex(const char* name) {
+KAVRO_EXPORT kavro::cstring<32767>* gsoundex(const char* name) {
     // The buffer is the name's length plus one, as the code is never longer than the name.
     return udf(name, [](std::string_view n) { return box_text(phon::gsoundex(n), n.size() + 1); });
 }

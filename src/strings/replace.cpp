@@ -5,7 +5,6 @@
 // conceivable result, which for a one-byte search and a long replacement would be gigabytes.
 #include "strings/replace.hpp"
 
-#include "strings/search.hpp"
 #include "strings/text.hpp"
 
 #include <cstdlib>
@@ -14,21 +13,11 @@ namespace kavro::str {
 
 std::string replaced(std::string_view text, std::string_view search, std::string_view replacement,
                      const Replace& how) {
-    if (search.empty())
-        return std::string(text.substr(0, std::min(text.size(), how.limit)));
-    const Searcher searcher(search, how.ignore_case);
     std::string out;
-    std::size_t from = 0;
-    for (std::size_t p = searcher.find(text); p != Searcher::npos && out.size() <= how.limit;
-         p = how.all ? searcher.find(text, from) : Searcher::npos) {
-        out.append(text.substr(from, p - from));
-        out.append(replacement);
-        from = p + search.size();
-    }
-    if (out.size() <= how.limit)
-        out.append(text.substr(from));
-    if (out.size() > how.limit)
-        out.resize(how.limit);
+    for_each_piece(text, search, replacement, how, [&](std::string_view piece) {
+        out.append(piece.substr(0, how.limit - out.size()));
+        return out.size() < how.limit;
+    });
     return out;
 }
 
@@ -58,14 +47,16 @@ KAVRO_EXPORT char* intern_replacestring(const char* text, const char* search,
     }
 }
 
-KAVRO_EXPORT char* replacestring(const char* text, const char* search, const char* replacement,
-                                 const ISC_LONG* all, const ISC_LONG* ignorecase) {
-    return intern_replacestring(text, search, replacement, all, ignorecase, 1);
+KAVRO_EXPORT kavro::cstring<32767>* replacestring(const char* text, const char* search,
+                                                  const char* replacement, const ISC_LONG* all,
+                                                  const ISC_LONG* ignorecase) {
+    return kavro::TextOut(intern_replacestring(text, search, replacement, all, ignorecase, 1));
 }
 
 // Every occurrence, matched exactly. An empty search changes nothing, as the engine's own
 // REPLACE does.
-KAVRO_EXPORT char* replace(const char* text, const char* search, const char* replacement) {
+KAVRO_EXPORT kavro::cstring<32767>* replace(const char* text, const char* search,
+                                            const char* replacement) {
     return kavro::udf(
         text, search, replacement, [](std::string_view t, std::string_view s, std::string_view r) {
             return kavro::str::replaced(t, s, r, {true, false, kavro::str::result_limit});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kavro/frame.hpp"
+#include "strings/search.hpp"
 
 #include <string>
 #include <string_view>
@@ -25,8 +26,30 @@ struct Replace {
     std::size_t limit = std::string::npos;
 };
 
-// Occurrences taken from the left without overlap; replaced text is never searched again.
-// An empty search replaces nothing.
+// The replaced text as the pieces it is made of, in order: the text before each occurrence,
+// then the replacement, and at the end the rest of the text; `take(piece)` answers false to
+// stop. Occurrences are taken from the left without overlap; replaced text is never searched
+// again. An empty search replaces nothing. `how.limit` is the caller's to apply. The pieces let a
+// caller write a result of any length without building it (a blob result).
+template <class Take>
+void for_each_piece(std::string_view text, std::string_view search, std::string_view replacement,
+                    const Replace& how, Take&& take) {
+    if (search.empty()) {
+        take(text);
+        return;
+    }
+    const Searcher searcher(search, how.ignore_case);
+    std::size_t from = 0;
+    for (std::size_t p = searcher.find(text); p != Searcher::npos;
+         p = how.all ? searcher.find(text, from) : Searcher::npos) {
+        if (!take(text.substr(from, p - from)) || !take(replacement))
+            return;
+        from = p + search.size();
+    }
+    take(text.substr(from));
+}
+
+// The replaced text of for_each_piece, as one string of at most `how.limit` bytes.
 std::string replaced(std::string_view text, std::string_view search, std::string_view replacement,
                      const Replace& how);
 

@@ -72,39 +72,42 @@ unsigned char first_byte(std::string_view s) {
 
 namespace str = kavro::str;
 
-KAVRO_EXPORT char* left(const char* s, const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<32767>* left(const char* s, const ISC_LONG* n) {
     return kavro::udf(s, n, str::left);
 }
 
-KAVRO_EXPORT char* right(const char* s, const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<32767>* right(const char* s, const ISC_LONG* n) {
     return kavro::udf(s, n, str::right);
 }
 
-KAVRO_EXPORT char* mid(const char* s, const ISC_LONG* start, const ISC_LONG* count) {
+KAVRO_EXPORT kavro::cstring<32767>* mid(const char* s, const ISC_LONG* start,
+                                        const ISC_LONG* count) {
     return kavro::udf(s, start, count,
                       [](std::string_view t, ISC_LONG b, ISC_LONG c) { return str::mid(t, b, c); });
 }
 
-KAVRO_EXPORT char* mid1(const char* s, const ISC_LONG* start, const ISC_LONG* count) {
+KAVRO_EXPORT kavro::cstring<32767>* mid1(const char* s, const ISC_LONG* start,
+                                         const ISC_LONG* count) {
     return kavro::udf(s, start, count, [](std::string_view t, ISC_LONG b, ISC_LONG c) {
         return str::mid(t, std::int64_t{b} - 1, c);
     });
 }
 
-KAVRO_EXPORT char* strcopy(const char* s, const ISC_LONG* start, const ISC_LONG* count) {
+KAVRO_EXPORT kavro::cstring<32767>* strcopy(const char* s, const ISC_LONG* start,
+                                            const ISC_LONG* count) {
     return mid(s, start, count);
 }
 
-KAVRO_EXPORT char* strstuff(const char* s, const ISC_LONG* start, const ISC_LONG* count,
-                            const char* insert) {
+KAVRO_EXPORT kavro::cstring<32767>* strstuff(const char* s, const ISC_LONG* start,
+                                             const ISC_LONG* count, const char* insert) {
     return kavro::udf(s, start, count, insert, str::strstuff);
 }
 
-KAVRO_EXPORT char* strrm(const char* s, const ISC_LONG* position) {
+KAVRO_EXPORT kavro::cstring<32767>* strrm(const char* s, const ISC_LONG* position) {
     return kavro::udf(s, position, str::strrm);
 }
 
-KAVRO_EXPORT char* reverse(const char* s) {
+KAVRO_EXPORT kavro::cstring<32767>* reverse(const char* s) {
     return kavro::udf(s, [](std::string_view t) { return std::string(t.rbegin(), t.rend()); });
 }
 
@@ -112,7 +115,7 @@ KAVRO_EXPORT ISC_LONG* stringlength(const char* s) {
     return kavro::udf(s, [](std::string_view t) { return static_cast<ISC_LONG>(t.size()); });
 }
 
-KAVRO_EXPORT char* character(const ISC_LONG* code) {
+KAVRO_EXPORT kavro::cstring<1>* character(const ISC_LONG* code) {
     return kavro::udf(code, [](ISC_LONG c) { return str::one_char(c); });
 }
 
@@ -124,43 +127,43 @@ KAVRO_EXPORT ISC_SHORT* ord(const char* s) {
 }
 
 // The names are the library's own: predecessor steps up through the code page, successor down.
-KAVRO_EXPORT char* predecessor(const char* s, const ISC_LONG* step) {
+KAVRO_EXPORT kavro::cstring<1>* predecessor(const char* s, const ISC_LONG* step) {
     return kavro::udf(s, step, [](std::string_view t, ISC_LONG n) {
         return str::one_char(std::int64_t{str::first_byte(t)} + n);
     });
 }
 
-KAVRO_EXPORT char* successor(const char* s, const ISC_LONG* step) {
+KAVRO_EXPORT kavro::cstring<1>* successor(const char* s, const ISC_LONG* step) {
     return kavro::udf(s, step, [](std::string_view t, ISC_LONG n) {
         return str::one_char(std::int64_t{str::first_byte(t)} - n);
     });
 }
 
-KAVRO_EXPORT char* crlf() {
-    return kavro::box_text("\r\n");
+KAVRO_EXPORT kavro::cstring<2>* crlf() {
+    return kavro::TextOut(kavro::box_text("\r\n"));
 }
 
-KAVRO_EXPORT char* lf() {
-    return kavro::box_text("\n");
+KAVRO_EXPORT kavro::cstring<1>* lf() {
+    return kavro::TextOut(kavro::box_text("\n"));
 }
 
-KAVRO_EXPORT char* tab() {
-    return kavro::box_text("\t");
+KAVRO_EXPORT kavro::cstring<1>* tab() {
+    return kavro::TextOut(kavro::box_text("\t"));
 }
 
-KAVRO_EXPORT char* nbsp() {
-    return kavro::box_text("\xA0");
+KAVRO_EXPORT kavro::cstring<1>* nbsp() {
+    return kavro::TextOut(kavro::box_text("\xA0"));
 }
 
-KAVRO_EXPORT char* dqm() {
-    return kavro::box_text("\"");
+KAVRO_EXPORT kavro::cstring<1>* dqm() {
+    return kavro::TextOut(kavro::box_text("\""));
 }
 
-KAVRO_EXPORT char* sqm() {
-    return kavro::box_text("'");
+KAVRO_EXPORT kavro::cstring<1>* sqm() {
+    return kavro::TextOut(kavro::box_text("'"));
 }
 
 // Hands back the caller's own argument: no buffer of the library, so never FREE_IT.
-KAVRO_EXPORT char* r_c(const char* s) {
-    return const_cast<char*>(s);
+KAVRO_EXPORT kavro::cstring<32767>* r_c(const char* s) {
+    return kavro::TextOut(const_cast<char*>(s));
 }

@@ -1,18 +1,23 @@
-// Small pieces every text family shares: the engine's longest text and a byte-set test.
+// Small pieces every text family shares: the engine's longest text, a byte-set test, white space
+// and the reading of a decimal integer.
 #pragma once
+
+#include "kavro/frame.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 namespace kavro::str {
 
 // The longest text the engine hands to or takes from a CSTRING, and the longest result worth
-// building: one byte more (see bounded).
-inline constexpr std::size_t text_limit = 32767;
-inline constexpr std::size_t result_limit = text_limit + 1;
+// building: one byte more (see bounded). The frame's, which bounds every text result.
+inline constexpr std::size_t text_limit = longest_text;
+inline constexpr std::size_t result_limit = longest_result;
 
 // A result length asked for by a width or count, bounded one byte beyond the engine's longest
 // text. Such a result cannot reach a caller whole anyway; one byte over still makes the engine
@@ -42,6 +47,37 @@ class ByteSet {
 // White space: the C locale's six bytes; the no-break space (160) is not among them.
 constexpr bool is_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The decimal integer at s[pos] as the C library's readers take it: white space, an optional
+// sign, digits. Beyond the 64-bit range it saturates at the limits, the same on every platform
+// (a 32-bit long would saturate elsewhere). Without a digit it is nullopt and pos stays;
+// otherwise pos moves behind the last digit.
+constexpr std::optional<std::int64_t> read_integer(std::string_view s, std::size_t& pos) {
+    std::size_t i = pos;
+    while (i < s.size() && is_space(s[i]))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const std::uint64_t limit = negative ? std::uint64_t{most} + 1 : std::uint64_t{most};
+    const std::size_t digits = i;
+    std::uint64_t v = 0;
+    bool overflow = false;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        const auto digit = static_cast<std::uint64_t>(s[i] - '0');
+        if (v > (limit - digit) / 10)
+            overflow = true;
+        else
+            v = v * 10 + digit;
+    }
+    if (i == digits)
+        return std::nullopt;
+    pos = i;
+    if (overflow)
+        return negative ? std::numeric_limits<std::int64_t>::min() : most;
+    return negative ? static_cast<std::int64_t>(0 - v) : static_cast<std::int64_t>(v);
 }
 
 } // namespace kavro::str

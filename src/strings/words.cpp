@@ -134,7 +134,8 @@ ISC_LONG word_index(std::string_view text, ISC_LONG start) {
 }
 
 std::optional<std::string_view> list_item(std::string_view list, std::string_view name) {
-    const std::string key = "\"" + std::string(name) + "=";
+    std::string key = "\"";
+    key.append(name).append("=");
     const std::size_t hit = Searcher(key, false).find(list);
     if (hit == Searcher::npos)
         return std::nullopt;
@@ -189,8 +190,8 @@ KAVRO_EXPORT char* intern_excelstring(const char* text, int engine_buffer) {
     }
 }
 
-KAVRO_EXPORT char* excelstring(const char* text) {
-    return intern_excelstring(text, 1);
+KAVRO_EXPORT kavro::cstring<31999>* excelstring(const char* text) {
+    return kavro::TextOut(intern_excelstring(text, 1));
 }
 
 namespace {
@@ -211,20 +212,20 @@ KAVRO_EXPORT ISC_LONG* r_wordcount(const char* text, const char* delimiters, con
     });
 }
 
-KAVRO_EXPORT char* wordnum(const char* text, const ISC_LONG* n, const char* delimiters,
-                           const ISC_LONG* mode) {
+KAVRO_EXPORT kavro::cstring<32767>* wordnum(const char* text, const ISC_LONG* n,
+                                            const char* delimiters, const ISC_LONG* mode) {
     return udf(text, n, delimiters, mode,
                [](std::string_view t, ISC_LONG n, std::string_view d, ISC_LONG m) {
                    return box_text(str::delimited_item(t, n, d, m != 0), t.size() + 1);
                });
 }
 
-KAVRO_EXPORT char* findword(const char* text, const ISC_LONG* position) {
+KAVRO_EXPORT kavro::cstring<32767>* findword(const char* text, const ISC_LONG* position) {
     return udf(text, position,
                [](std::string_view t, ISC_LONG p) { return owned(str::word_at(t, p)); });
 }
 
-KAVRO_EXPORT char* findnthword(const char* text, const ISC_LONG* n) {
+KAVRO_EXPORT kavro::cstring<32767>* findnthword(const char* text, const ISC_LONG* n) {
     return udf(text, n, [](std::string_view t, ISC_LONG n) { return owned(str::nth_word(t, n)); });
 }
 
@@ -239,11 +240,11 @@ KAVRO_EXPORT ISC_LONG* findwordindexnull(const char* text, const ISC_LONG* start
     });
 }
 
-KAVRO_EXPORT char* stringlistitem(const char* list, const char* name) {
+KAVRO_EXPORT kavro::cstring<32767>* stringlistitem(const char* list, const char* name) {
     return udf(list, name,
                [](std::string_view l, std::string_view n) { return owned(str::list_item(l, n)); });
 }
 
-KAVRO_EXPORT char* domainfromemail(const char* address) {
+KAVRO_EXPORT kavro::cstring<32767>* domainfromemail(const char* address) {
     return udf(address, [](std::string_view a) { return std::string(str::email_domain(a)); });
 }

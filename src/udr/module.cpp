@@ -16,15 +16,19 @@ void fail(Status* status, const char* text) {
     throw Firebird::FbException(status, v);
 }
 
-void fail_truncation(Status* status) {
-    const ISC_STATUS v[] = {isc_arg_gds, isc_arith_except, isc_arg_gds, isc_string_truncation,
+void fail_truncation(Status* status, std::size_t expected, std::size_t actual) {
+    const ISC_STATUS v[] = {isc_arg_gds,    isc_arith_except,
+                            isc_arg_gds,    isc_string_truncation,
+                            isc_arg_gds,    isc_trunc_limits,
+                            isc_arg_number, static_cast<ISC_STATUS>(expected),
+                            isc_arg_number, static_cast<ISC_STATUS>(actual),
                             isc_arg_end};
     throw Firebird::FbException(status, v);
 }
 
 void fail_overflow(Status* status) {
-    const ISC_STATUS v[] = {isc_arg_gds, isc_arith_except, isc_arg_gds, isc_exception_float_overflow,
-                            isc_arg_end};
+    const ISC_STATUS v[] = {isc_arg_gds, isc_arith_except, isc_arg_gds,
+                            isc_exception_float_overflow, isc_arg_end};
     throw Firebird::FbException(status, v);
 }
 
@@ -206,9 +210,34 @@ std::string sql_text(Sql t, unsigned length, unsigned charset) {
                      : charset == cs_win1251 ? "WIN1251"
                      : charset == cs_octets  ? "OCTETS"
                      : charset == cs_none    ? "NONE"
+                     : charset == cs_utf8    ? "UTF8"
                                              : nullptr;
-    return "VARCHAR(" + std::to_string(length) + ") CHARACTER SET " +
-           (cs ? std::string(cs) : "#" + std::to_string(charset));
+    const std::string text = "VARCHAR(" + std::to_string(length) + ")";
+    if (charset == cs_database)
+        return text + " (of the database's character set)";
+    return text + " CHARACTER SET " + (cs ? std::string(cs) : "#" + std::to_string(charset));
+}
+
+// The most bytes a character takes in the character sets a database may have; 0 where unknown.
+unsigned bytes_per_char(unsigned charset) {
+    switch (charset) {
+    case 3: // UNICODE_FSS
+        return 3;
+    case cs_utf8:
+        return 4;
+    case 5:  // SJIS_0208
+    case 6:  // EUCJ_0208
+    case 44: // KSC_5601
+    case 56: // BIG_5
+    case 57: // GB_2312
+    case 67: // GBK
+    case 68: // CP943C
+        return 2;
+    case 69: // GB18030
+        return 4;
+    default:
+        return charset < 256 ? 1 : 0;
+    }
 }
 
 // A field of a message as the engine describes it; nullopt for a type the module never uses.
@@ -230,17 +259,28 @@ std::optional<Field> field_of(Status* st, Firebird::IMessageMetadata* m, unsigne
         return Field{Sql::time, 0, 0};
     case SQL_BLOB:
         return Field{Sql::blob, 0, 0};
-    case SQL_VARYING:
-        return Field{Sql::text, m->getLength(st, i), m->getCharSet(st, i)};
+    case SQL_VARYING: {
+        const unsigned cs = m->getCharSet(st, i);
+        const unsigned per_char = bytes_per_char(cs);
+        // Described in characters, as declared.
+        return Field{Sql::text, per_char ? m->getLength(st, i) / per_char : m->getLength(st, i),
+                     cs};
+    }
     default:
         return std::nullopt;
     }
 }
 
+// A text declared without a character set has the database's: any, as long as it holds
+// `length` characters.
 bool matches(const Field& f, Sql type, unsigned length, unsigned charset) {
     if (f.type != type)
         return false;
-    return type != Sql::text || (f.length == length && f.charset == charset);
+    if (type != Sql::text)
+        return true;
+    if (charset == cs_database)
+        return f.length == length;
+    return f.length == length && f.charset == charset;
 }
 
 std::string described(const std::optional<Field>& f) {
@@ -262,16 +302,15 @@ void check_declaration(Status* st, const Function& f, Firebird::IRoutineMetadata
     } r1{in}, r2{out};
     const unsigned n = in ? in->getCount(st) : 0;
     if (n != f.arg_count) {
-        problem = "takes " + std::to_string(n) + " arguments; the module's " + f.entry +
-                  " takes " + std::to_string(f.arg_count);
+        problem = std::to_string(n) + " arguments are declared, the module takes " +
+                  std::to_string(f.arg_count);
     } else {
         for (unsigned i = 0; i < n && problem.empty(); ++i) {
             const In& a = f.args[i];
             const auto got = field_of(st, in, i);
             if (!got || !matches(*got, a.type, a.length, a.charset))
-                problem = "argument " + std::to_string(i + 1) + " is " + described(got) +
-                          "; the module's " + f.entry + " takes " +
-                          sql_text(a.type, a.length, a.charset);
+                problem = "argument " + std::to_string(i + 1) + " is declared " + described(got) +
+                          ", the module takes " + sql_text(a.type, a.length, a.charset);
         }
     }
     if (problem.empty()) {
@@ -279,12 +318,12 @@ void check_declaration(Status* st, const Function& f, Firebird::IRoutineMetadata
         const Out& r = f.result;
         const auto got = m == 1 ? field_of(st, out, 0) : std::nullopt;
         if (!got || !matches(*got, r.type, r.length, r.charset))
-            problem = "returns " + described(got) + "; the module's " + f.entry + " returns " +
+            problem = "the result is declared " + described(got) + ", the module returns " +
                       sql_text(r.type, r.length, r.charset);
     }
     if (!problem.empty()) {
-        const std::string text = std::string("kavro: the declaration of ") + md->getName(st) +
-                                 " does not match the module: it " + problem;
+        const std::string text = std::string("kavro: ") + md->getName(st) +
+                                 " does not match the module's " + f.entry + ": " + problem;
         fail(st, text.c_str());
     }
 }
@@ -309,15 +348,17 @@ class Instance : public Firebird::IExternalFunctionImpl<Instance, Status> {
         } r1{in}, r2{out};
         unsigned scratch = 0;
         for (unsigned i = 0; i < f.arg_count; ++i) {
-            slots_.push_back({in->getOffset(st, i), in->getNullOffset(st, i)});
+            const bool text = f.args[i].type == Sql::text;
+            const unsigned room = text ? in->getLength(st, i) : 0;
+            slots_.push_back({in->getOffset(st, i), in->getNullOffset(st, i), room});
             at_.push_back(scratch);
-            if (f.args[i].type == Sql::text)
-                scratch += f.args[i].length + 1;
+            if (text)
+                scratch += room + 1;
         }
         slots_.push_back({}); // never empty, for functions without arguments
         at_.push_back(0);
         scratch_.resize(std::max(scratch, 1u));
-        out_ = {out->getOffset(st, 0), out->getNullOffset(st, 0)};
+        out_ = {out->getOffset(st, 0), out->getNullOffset(st, 0), out->getLength(st, 0)};
     }
 
     void dispose() override { delete this; }

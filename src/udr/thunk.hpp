@@ -31,8 +31,16 @@ namespace kavro::udr {
 using Status = Firebird::ThrowStatusWrapper;
 
 // SQL types as the engine's messages carry them.
-enum class Sql : unsigned char { integer, smallint, double_precision, timestamp, date, time, text,
-                                 blob };
+enum class Sql : unsigned char {
+    integer,
+    smallint,
+    double_precision,
+    timestamp,
+    date,
+    time,
+    text,
+    blob
+};
 
 // How the UDF front end hands the result back; the UDR front end copies it into the message.
 enum class Kind : unsigned char {
@@ -42,11 +50,14 @@ enum class Kind : unsigned char {
     blob_parameter, // written into an output blob passed as the last C argument
 };
 
-// The engine's ids of the character sets a declaration uses.
-inline constexpr unsigned cs_none = 0, cs_octets = 1, cs_win1251 = 52, cs_win1252 = 53;
+// The engine's ids of the character sets a declaration uses; a text declared without one has the
+// database's, whatever it is.
+inline constexpr unsigned cs_none = 0, cs_octets = 1, cs_utf8 = 4, cs_win1251 = 52, cs_win1252 = 53,
+                          cs_database = 0xFFFF;
 
 // One SQL argument as declared: `null` is the UDF declaration's NULL keyword (without it, an SQL
-// NULL reaches the body as a zero value or an empty text); `length` is a text's VARCHAR length.
+// NULL reaches the body as a zero value or an empty text); `length` is a text's VARCHAR length
+// in characters.
 struct In {
     Sql type;
     bool null = true;
@@ -61,10 +72,12 @@ struct Out {
     unsigned charset = cs_none;
 };
 
-// Where a field is in a message, as the engine laid it out from the declaration.
+// Where a field is in a message, as the engine laid it out from the declaration; `length` is a
+// text's room in bytes.
 struct Slot {
     unsigned offset = 0;
     unsigned null_offset = 0;
+    unsigned length = 0;
 };
 
 // What one call needs besides the messages: the engine's context, the slots, and a scratch
@@ -80,7 +93,7 @@ struct Call {
 
 [[noreturn]] void fail(Status* status, const char* text);
 // The error of a CSTRING result longer than its declaration, word for word.
-[[noreturn]] void fail_truncation(Status* status);
+[[noreturn]] void fail_truncation(Status* status, std::size_t expected, std::size_t actual);
 [[noreturn]] void fail_overflow(Status* status);
 
 // The attachment and transaction of a call, held while its blobs are open.
@@ -158,6 +171,18 @@ struct signature<R (*)(P...)> {
 template <class T>
 inline constexpr bool is_int4 = std::is_integral_v<T> && sizeof(T) == 4;
 
+// The longest text a result type holds: a cstring<L> holds L characters, a char* any number.
+template <class T>
+struct text_result {
+    static constexpr bool is = std::is_same_v<T, char>;
+    static constexpr std::size_t longest = SIZE_MAX;
+};
+template <std::size_t L>
+struct text_result<cstring<L>> {
+    static constexpr bool is = true;
+    static constexpr std::size_t longest = L;
+};
+
 // The C types that may carry a value of an SQL type; `void` stands for an untyped pointer.
 template <class T>
 constexpr bool carries(Sql t) {
@@ -166,7 +191,7 @@ constexpr bool carries(Sql t) {
         return t != Sql::blob; // the selectors and eight-byte copies take any value untyped
     else if constexpr (std::is_same_v<U, blobcallback>)
         return t == Sql::blob;
-    else if constexpr (std::is_same_v<U, char>)
+    else if constexpr (text_result<U>::is)
         return t == Sql::text;
     else if constexpr (std::is_same_v<U, double>)
         return t == Sql::double_precision;
@@ -244,8 +269,8 @@ class Arg {
         if constexpr (S.type == Sql::text) {
             ISC_USHORT len;
             std::memcpy(&len, in + s.offset, sizeof len);
-            if (len > S.length) // the engine never does this; a message is still never overrun
-                len = static_cast<ISC_USHORT>(S.length);
+            if (len > s.length) // the engine never does this; a message is still never overrun
+                len = static_cast<ISC_USHORT>(s.length);
             char* copy = c.scratch + c.scratch_at[i];
             std::memcpy(copy, in + s.offset + sizeof len, len);
             copy[len] = '\0';
@@ -262,8 +287,7 @@ class Arg {
 };
 
 template <In S>
-    requires(S.type == Sql::blob)
-class Arg<blobcallback*, S> {
+requires(S.type == Sql::blob) class Arg<blobcallback*, S> {
   public:
     Arg(Source src) : blob_(src.c, src.in, src.c.in[src.i]) {}
     blobcallback* get() { return blob_.get(); }
@@ -303,10 +327,13 @@ void put(const Call& c, unsigned char* out, T r) {
             ~Release() { std::free(p); }
         } release{R.kind == Kind::boxed ? const_cast<V*>(r) : nullptr};
         if constexpr (R.type == Sql::text) {
+            // Never longer than the UDF declaration: what that one refuses, this one refuses.
+            static_assert(R.length <= text_result<V>::longest,
+                          "the UDR result is declared longer than the entry point's text");
             const char* text = reinterpret_cast<const char*>(r);
             const std::size_t len = std::strlen(text);
-            if (len > R.length)
-                fail_truncation(c.status);
+            if (len > c.out.length)
+                fail_truncation(c.status, c.out.length, len);
             const auto n = static_cast<ISC_USHORT>(len);
             std::memcpy(field, &n, sizeof n);
             std::memcpy(field + sizeof n, text, len);
@@ -333,9 +360,9 @@ struct Thunk {
             std::tuple<detail::Arg<std::tuple_element_t<I, Params>, spec[I]>...> args(
                 detail::Source{c, in, I}...);
             if constexpr (R.kind == Kind::blob_parameter) {
-                static_assert(std::is_same_v<std::tuple_element_t<sizeof...(A), Params>,
-                                             blobcallback*>,
-                              "a blob result is written through a last blobcallback argument");
+                static_assert(
+                    std::is_same_v<std::tuple_element_t<sizeof...(A), Params>, blobcallback*>,
+                    "a blob result is written through a last blobcallback argument");
                 BlobResult result(c);
                 Entry(std::get<I>(args).get()..., result.get());
                 (std::get<I>(args).check(c.status), ...);
@@ -345,7 +372,8 @@ struct Thunk {
                 (std::get<I>(args).check(c.status), ...);
                 detail::put<R>(c, out, r);
             }
-        }(std::make_index_sequence<sizeof...(A)>{});
+        }
+        (std::make_index_sequence<sizeof...(A)>{});
     }
 };
 

@@ -23,6 +23,9 @@ class EngineBlobs : public ::testing::Test {
         db_->exec("INSERT INTO b (id, t) VALUES (4, NULL)");
         put(5, {std::string(65535, 'a'), std::string(65535, 'b'), "tail   \t\r\n"});
         put(6, {"Grüße aus Köln"});
+        put(8, {std::string(65535, 'x'), std::string(11, 'x')});
+        put(9, {std::string(65535, 'x'), std::string(51465, 'x')});
+        put(10, {std::string(32767, 'y'), std::string(40000, ' ')});
         db_->exec("COMMIT");
     }
     static void TearDownTestSuite() {
@@ -65,6 +68,23 @@ TEST_F(EngineBlobs, PiecesAndLines) {
     // Pieces across the 65535-byte segment boundary.
     EXPECT_EQ(of("blobmid(t, 65533, 4)", 5), "aabb");
     EXPECT_EQ(of("blobright(t, 10)", 5), "tail");
+}
+
+// The engine counts a returned text's length in 16 bits: a piece of 65546 bytes would arrive as
+// 10 bytes without an error, one of 117000 bytes fail with a wrong length. Each fails as too long
+// for its declaration; a text form that fits comes back whole, its trailing blanks left out.
+TEST_F(EngineBlobs, LongPiecesFailAsTooLong) {
+    for (int id : {8, 9})
+        for (const std::string e : {"blobaspchar(t)", "blobleft(t, blobsize(t))",
+                                    "blobmid(t, 0, blobsize(t))", "r_blobmid(t, 1, blobsize(t))",
+                                    "blobright(t, blobsize(t))", "blobmid(t, 100, 40000)"}) {
+            const std::string sql = "SELECT " + e + " FROM b WHERE id = " + std::to_string(id);
+            EXPECT_NE(db_->error_of(sql).find("string right truncation"), std::string::npos)
+                << sql << ": " << db_->error_of(sql);
+        }
+    EXPECT_EQ(of("octet_length(blobmid(t, 0, 32767))", 8), "32767");
+    EXPECT_EQ(of("octet_length(blobaspchar(t))", 10), "32767");
+    EXPECT_EQ(of("octet_length(blobleft(t, 42767))", 10), "32767");
 }
 
 TEST_F(EngineBlobs, ComparisonsOfTwoBlobs) {

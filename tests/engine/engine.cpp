@@ -8,6 +8,8 @@
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
+
+#include <iconv.h>
 #include <unistd.h>
 
 namespace kavro::test {
@@ -35,6 +37,45 @@ std::string message(const ISC_STATUS* status) {
 void check(const ISC_STATUS* status, const std::string& what) {
     if (status[0] == 1 && status[1])
         throw std::runtime_error(what + ": " + message(status));
+}
+
+// The attachment's parameters: the user and, if given, the connection character set.
+std::string dpb_for(const std::string& user, const std::string& charset) {
+    std::string dpb;
+    dpb += static_cast<char>(isc_dpb_version1);
+    dpb += static_cast<char>(isc_dpb_user_name);
+    dpb += static_cast<char>(user.size());
+    dpb += user;
+    if (!charset.empty()) {
+        dpb += static_cast<char>(isc_dpb_lc_ctype);
+        dpb += static_cast<char>(charset.size());
+        dpb += charset;
+    }
+    return dpb;
+}
+
+// A text written in UTF-8, in the engine's character set `charset`, as its client would send it.
+std::string in_charset(const std::string& utf8, const std::string& charset) {
+    if (charset == "UTF8")
+        return utf8;
+    const char* name = charset == "WIN1252"     ? "WINDOWS-1252"
+                       : charset == "ISO8859_1" ? "ISO-8859-1"
+                                                : nullptr;
+    if (!name)
+        throw std::runtime_error("no conversion to " + charset);
+    iconv_t cd = iconv_open(name, "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("iconv to " + charset);
+    std::string in = utf8, out(utf8.size(), '\0');
+    char* ip = in.data();
+    char* op = out.data();
+    std::size_t il = in.size(), ol = out.size();
+    const std::size_t rc = iconv(cd, &ip, &il, &op, &ol);
+    iconv_close(cd);
+    if (rc == static_cast<std::size_t>(-1))
+        throw std::runtime_error("cannot write in " + charset + ": " + utf8);
+    out.resize(out.size() - ol);
+    return out;
 }
 
 std::string quote_path(const std::string& p) {
@@ -108,14 +149,7 @@ Database::Database(const std::string& charset, bool declare) : charset_(charset)
 
 void Database::attach() {
     ISC_STATUS_ARRAY status{};
-    std::string dpb;
-    dpb += static_cast<char>(isc_dpb_version1);
-    dpb += static_cast<char>(isc_dpb_user_name);
-    dpb += static_cast<char>(6);
-    dpb += "SYSDBA";
-    dpb += static_cast<char>(isc_dpb_lc_ctype);
-    dpb += static_cast<char>(4);
-    dpb += "UTF8";
+    const std::string dpb = dpb_for("SYSDBA", "UTF8");
     isc_attach_database(status, 0, path_.c_str(), &db_, static_cast<short>(dpb.size()), dpb.data());
     check(status, "attach " + path_);
     isc_start_transaction(status, &tr_, 1, &db_, 0, nullptr);
@@ -224,11 +258,7 @@ void Database::exec_blob(const std::string& sql, const std::vector<std::string>&
 
 std::string Database::error_as(const std::string& user, const std::string& sql) const {
     ISC_STATUS_ARRAY status{};
-    std::string dpb;
-    dpb += static_cast<char>(isc_dpb_version1);
-    dpb += static_cast<char>(isc_dpb_user_name);
-    dpb += static_cast<char>(user.size());
-    dpb += user;
+    const std::string dpb = dpb_for(user, "");
     isc_db_handle h = 0;
     isc_tr_handle tr = 0;
     if (isc_attach_database(status, 0, path_.c_str(), &h, static_cast<short>(dpb.size()),
@@ -260,9 +290,38 @@ std::string Database::error_of(const std::string& sql) {
 }
 
 std::vector<Row> Database::rows(const std::string& sql) {
+    return query(&db_, &tr_, sql);
+}
+
+Value Database::one_in(const std::string& charset, const std::string& sql) const {
+    ISC_STATUS_ARRAY status{};
+    const std::string dpb = dpb_for("SYSDBA", charset);
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    isc_attach_database(status, 0, path_.c_str(), &db, static_cast<short>(dpb.size()), dpb.data());
+    check(status, "attach over " + charset);
+    struct Detach {
+        isc_db_handle* db;
+        isc_tr_handle* tr;
+        ~Detach() {
+            ISC_STATUS_ARRAY ignored{};
+            if (*tr)
+                isc_rollback_transaction(ignored, tr);
+            isc_detach_database(ignored, db);
+        }
+    } detach{&db, &tr};
+    isc_start_transaction(status, &tr, 1, &db, 0, nullptr);
+    check(status, "start transaction");
+    const auto r = query(&db, &tr, in_charset(sql, charset));
+    if (r.empty() || r[0].empty())
+        throw std::runtime_error("no row from " + sql);
+    return r[0][0];
+}
+
+std::vector<Row> query(isc_db_handle* db, isc_tr_handle* tr, const std::string& sql) {
     ISC_STATUS_ARRAY status{};
     isc_stmt_handle stmt = 0;
-    isc_dsql_allocate_statement(status, &db_, &stmt);
+    isc_dsql_allocate_statement(status, db, &stmt);
     check(status, "allocate");
     struct Free {
         isc_stmt_handle* s;
@@ -276,7 +335,7 @@ std::vector<Row> Database::rows(const std::string& sql) {
     auto* da = reinterpret_cast<XSQLDA*>(mem.data());
     da->version = SQLDA_VERSION1;
     da->sqln = 1;
-    isc_dsql_prepare(status, &tr_, &stmt, 0, sql.c_str(), SQL_DIALECT_V6, da);
+    isc_dsql_prepare(status, tr, &stmt, 0, sql.c_str(), SQL_DIALECT_V6, da);
     check(status, sql);
     if (da->sqld > da->sqln) {
         const short n = da->sqld;
@@ -297,7 +356,7 @@ std::vector<Row> Database::rows(const std::string& sql) {
         v.sqlind = &nulls[static_cast<std::size_t>(i)];
         v.sqltype = static_cast<short>(v.sqltype | 1);
     }
-    isc_dsql_execute(status, &tr_, &stmt, SQL_DIALECT_V6, nullptr);
+    isc_dsql_execute(status, tr, &stmt, SQL_DIALECT_V6, nullptr);
     check(status, sql);
 
     std::vector<Row> out;
@@ -382,7 +441,7 @@ std::vector<Row> Database::rows(const std::string& sql) {
                 ISC_QUAD id;
                 std::memcpy(&id, p, sizeof id);
                 isc_blob_handle blob = 0;
-                isc_open_blob2(status, &db_, &tr_, &blob, &id, 0, nullptr);
+                isc_open_blob2(status, db, tr, &blob, &id, 0, nullptr);
                 check(status, "open blob");
                 std::string text;
                 char buf[32768];

@@ -39,6 +39,11 @@ class Database {
     // Runs one statement as another user, on an attachment of its own: the engine's message,
     // or "" when it succeeds. The embedded engine trusts any user name.
     std::string error_as(const std::string& user, const std::string& sql) const;
+    // The first column of the first row of a query on an attachment of its own whose connection
+    // character set is `charset` (UTF8, WIN1252, ISO8859_1): the query, written here in UTF-8,
+    // is sent in that character set, as its client would send it. It sees committed data only;
+    // a text comes back in the connection's character set.
+    Value one_in(const std::string& charset, const std::string& sql) const;
     // Runs a script through isql as a user would; returns isql's exit status.
     int run_script(const std::string& path);
 
@@ -53,6 +58,9 @@ class Database {
     isc_db_handle db_ = 0;
     isc_tr_handle tr_ = 0;
 };
+
+// Runs a query on an attachment and transaction and fetches all its rows.
+std::vector<Row> query(isc_db_handle* db, isc_tr_handle* tr, const std::string& sql);
 
 // One expression and the text it must give through the engine (nullptr: SQL NULL).
 struct Case {

@@ -41,15 +41,25 @@ TEST(EngineUuidText, ChecksAnswerOneOrZero) {
 }
 
 TEST(EngineUuidText, ReadsTimeAddressAndVersion) {
-    // The server's local time of 1998-02-04 22:13:53 UTC.
-    const std::time_t when = 886630433;
-    std::tm tm{};
-    localtime_r(&when, &tm);
-    char local[40];
-    std::strftime(local, sizeof local, "%Y-%m-%d %H:%M:%S.0000", &tm);
+    // The server's local time of an instant, in seconds since 1970 UTC.
+    const auto local = [](std::time_t when) {
+        std::tm tm{};
+        localtime_r(&when, &tm);
+        char text[40];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S.0000", &tm);
+        return std::string(text);
+    };
+    const std::string rfc = local(886630433);      // 1998-02-04 22:13:53 UTC
+    const std::string far = local(14558176614);    // 2431-05-01 09:56:54 UTC
+    const std::string first = local(-12219292800); // 1582-10-15 00:00:00 UTC
     check_all({
-        {"uuid1timestamp('6ba7b810-9dad-11d1-80b4-00c04fd430c8')", local},
-        {"uuid1comprtimestamp('!!k2zIAAWoU*5FbOpfdvUE')", local},
+        {"uuid1timestamp('6ba7b810-9dad-11d1-80b4-00c04fd430c8')", rfc.c_str()},
+        {"uuid1comprtimestamp('!!k2zIAAWoU*5FbOpfdvUE')", rfc.c_str()},
+        // All 60 bits of the time, not 32 bits of seconds.
+        {"uuid1timestamp('6410ff87-53aa-13b7-98c2-3ef0c3c4b8a0')", far.c_str()},
+        {"uuid1comprtimestamp('!ywAD2i810a*CrIudY2Dy5')", far.c_str()},
+        {"uuid1timestamp('00000000-0000-1000-8000-000000000000')", first.c_str()},
+        {"uuid1comprtimestamp('!!k2zIAAWoUD5FbOpfdvUE')", nullptr}, // version 15: past 9999
         {"uuid1timestamp('6ba7b810-9dad-41d1-80b4-00c04fd430c8')", nullptr},
         {"uuid1comprtimestamp('!!k2zIAAWoU25FbOpfdvUE')", nullptr},
         {"uuid1timestamp(NULL)", nullptr},

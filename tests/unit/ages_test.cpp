@@ -1,6 +1,6 @@
 #include "../declarations.hpp"
 #include "datetime/ages.hpp"
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -15,29 +15,6 @@ using namespace kavro::test;
 using Pair = ISC_LONG* (*)(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*);
 using Clamped = ISC_LONG* (*)(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*, const ISC_LONG*,
                               const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);
-
-#define DECLARE_FAMILY(m, plain, null, thr, thrnull, between)                                      \
-    KAVRO_EXPORT ISC_LONG* plain(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*);                      \
-    KAVRO_EXPORT ISC_LONG* null(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*);                       \
-    KAVRO_EXPORT ISC_LONG* thr(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*, const ISC_LONG*,        \
-                               const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);                 \
-    KAVRO_EXPORT ISC_LONG* thrnull(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*, const ISC_LONG*,    \
-                                   const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);             \
-    KAVRO_EXPORT ISC_LONG* between(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*);
-KAVRO_AGE_MEASURES(DECLARE_FAMILY)
-#undef DECLARE_FAMILY
-
-KAVRO_EXPORT ISC_LONG* ageinworkingdays(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*,
-                                        const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* ageinworkingdaysthreshold(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*,
-                                                 const ISC_LONG*, const ISC_LONG*, const ISC_LONG*,
-                                                 const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* workingdaysbetween(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*,
-                                          const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addday(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* dtime(const ISC_TIMESTAMP*);
-KAVRO_EXPORT ISC_LONG* countweekdays(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT double* zeitdifferenz(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*, const char*);
 
 namespace {
 

@@ -9,15 +9,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT ISC_LONG* convertfrombase(const char*, const ISC_LONG*, const char*);
-KAVRO_EXPORT char* converttobase(const ISC_LONG*, const ISC_LONG*, const char*);
-KAVRO_EXPORT ISC_LONG* convertfrom33(const char*);
-KAVRO_EXPORT char* convertto33(const ISC_LONG*);
-KAVRO_EXPORT char* inttohex(const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* hextoint(const char*);
-KAVRO_EXPORT ISC_LONG* roman2arabic(const char*);
-KAVRO_EXPORT char* arabic2roman(const ISC_LONG*);
-
 namespace {
 
 const char* const hex_upper = "0123456789ABCDEF";

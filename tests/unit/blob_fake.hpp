@@ -1,12 +1,16 @@
 // An in-memory blob of segments behind the engine's callback record: the one fake of the
 // suite. Reading hands out segments (a segment longer than the offered room is handed out in
-// pieces, as the engine does); writing records every segment.
+// pieces, as the engine does); writing records every segment. For outputs too long to keep,
+// CheckingBlob compares each segment with the expected bytes as it arrives and keeps nothing.
 #pragma once
 
 #include "kavro/frame.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavro::test {
@@ -73,6 +77,73 @@ class FakeBlob {
     std::vector<std::string> written_;
     std::size_t seg_ = 0, off_ = 0;
     int calls_ = 0;
+    blobcallback rec_{};
+};
+
+// An output blob that checks what is written against an expected content given as runs (a text
+// repeated so many times), without allocating: it may be written while memory is limited.
+class CheckingBlob {
+  public:
+    struct Run {
+        std::string_view bytes;
+        std::uint64_t times = 1;
+    };
+    explicit CheckingBlob(std::vector<Run> expected) : expected_(std::move(expected)) {
+        rec_.blob_put_segment = &CheckingBlob::put;
+        rec_.blob_handle = this;
+        skip_empty_runs();
+    }
+    blobcallback* rec() { return &rec_; }
+
+    // Whether exactly the expected bytes arrived.
+    bool matches() const { return same_ && run_ == expected_.size(); }
+    std::uint64_t size() const { return size_; }
+    std::uint64_t segments() const { return segments_; }
+    // Whether every segment but the last was a full one of 65535 bytes.
+    bool full_segments() const { return short_before_last_ == 0; }
+
+  private:
+    static void put(void* h, const ISC_UCHAR* buf, ISC_USHORT size) {
+        auto* self = static_cast<CheckingBlob*>(h);
+        if (self->last_was_short_)
+            ++self->short_before_last_;
+        self->last_was_short_ = size < 65535;
+        ++self->segments_;
+        self->size_ += size;
+        self->compare(reinterpret_cast<const char*>(buf), size);
+    }
+    void compare(const char* p, std::size_t n) {
+        while (n > 0 && same_) {
+            if (run_ == expected_.size()) {
+                same_ = false; // more than expected
+                return;
+            }
+            const std::string_view want = expected_[run_].bytes.substr(offset_);
+            const std::size_t k = std::min(n, want.size());
+            same_ = std::memcmp(p, want.data(), k) == 0;
+            p += k;
+            n -= k;
+            offset_ += k;
+            if (offset_ == expected_[run_].bytes.size()) {
+                offset_ = 0;
+                if (++repeat_ == expected_[run_].times) {
+                    repeat_ = 0;
+                    ++run_;
+                    skip_empty_runs();
+                }
+            }
+        }
+    }
+    void skip_empty_runs() {
+        while (run_ < expected_.size() &&
+               (expected_[run_].bytes.empty() || expected_[run_].times == 0))
+            ++run_;
+    }
+
+    std::vector<Run> expected_;
+    std::size_t run_ = 0, offset_ = 0;
+    std::uint64_t repeat_ = 0, size_ = 0, segments_ = 0, short_before_last_ = 0;
+    bool same_ = true, last_was_short_ = false;
     blobcallback rec_{};
 };
 

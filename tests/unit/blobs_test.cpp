@@ -7,34 +7,11 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 using namespace kavro::test;
-
-KAVRO_EXPORT char* blobaspchar(BLOBCALLBACK);
-KAVRO_EXPORT char* blobmid(BLOBCALLBACK, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT char* r_blobmid(BLOBCALLBACK, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT char* blobleft(BLOBCALLBACK, const ISC_LONG*);
-KAVRO_EXPORT char* blobright(BLOBCALLBACK, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* blobsize(BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* blobmaxsegmentlength(BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* blobsegmentcount(BLOBCALLBACK);
-KAVRO_EXPORT char* blobline(BLOBCALLBACK, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* blobcompare(BLOBCALLBACK, BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* b_strcmp(BLOBCALLBACK, BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* bloblinecount(BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* blobwordcount(BLOBCALLBACK);
-KAVRO_EXPORT BLOBCALLBACK strblob(const char*, BLOBCALLBACK);
-KAVRO_EXPORT BLOBCALLBACK blobcat(BLOBCALLBACK, BLOBCALLBACK, BLOBCALLBACK);
-KAVRO_EXPORT BLOBCALLBACK blobcatstr(BLOBCALLBACK, const char*, BLOBCALLBACK);
-KAVRO_EXPORT BLOBCALLBACK blob_load(const char*, BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* blobsubstr(BLOBCALLBACK, const char*);
-KAVRO_EXPORT ISC_LONG* b_strpos(const char*, BLOBCALLBACK);
-KAVRO_EXPORT ISC_LONG* b_textpos(const char*, BLOBCALLBACK);
-KAVRO_EXPORT char* excelblob(BLOBCALLBACK);
-KAVRO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK, const char*, const char*, const ISC_LONG*,
-                                            const ISC_LONG*, BLOBCALLBACK);
 
 namespace {
 
@@ -108,6 +85,40 @@ TEST(BlobText, PiecesByPosition) {
     const ISC_LONG from = 1, many = 5;
     EXPECT_EQ(text(blobmid(blob("ab   ").rec(), &from, &many)), "b");
     EXPECT_EQ(text(blobleft(blob("abc").rec(), &one)), "a");
+}
+
+// A piece of 65536 bytes or more would wrap in the engine's 16-bit length and arrive cut with
+// no error; it comes back one byte longer than the longest declaration, so the engine refuses it.
+// A text form that fits, trailing white space behind it or not, comes back whole.
+TEST(BlobText, LongPiecesComeBackOneByteTooLong) {
+    const std::string big(65546, 'x');
+    std::string fits(32767, 'y');
+    fits += std::string(10000, ' ');
+    struct Case {
+        const char* fn;
+        const std::string* blob;
+        ISC_LONG a, b;
+        std::size_t length;
+    } cases[] = {
+        {"aspchar", &big, 0, 0, 32768},  {"left", &big, 65546, 0, 32768},
+        {"mid", &big, 0, 65546, 32768},  {"mid", &big, 10, 40000, 32768},
+        {"rmid", &big, 1, 65546, 32768}, {"right", &big, 65546, 0, 32768},
+        {"mid", &big, 0, 32767, 32767},  {"right", &big, 100, 0, 100},
+        {"aspchar", &fits, 0, 0, 32767}, {"left", &fits, 42767, 0, 32767},
+        {"mid", &fits, 1, 42767, 32766},
+    };
+    for (const auto& c : cases) {
+        auto b = blob(*c.blob, 65535);
+        const std::string fn = c.fn;
+        char* r = fn == "aspchar" ? blobaspchar(b.rec())
+                  : fn == "mid"   ? blobmid(b.rec(), &c.a, &c.b)
+                  : fn == "rmid"  ? r_blobmid(b.rec(), &c.a, &c.b)
+                  : fn == "left"  ? blobleft(b.rec(), &c.a)
+                                  : blobright(b.rec(), &c.a);
+        const auto got = text(r);
+        ASSERT_TRUE(got) << c.fn;
+        EXPECT_EQ(got->size(), c.length) << c.fn << " " << c.a << " " << c.b;
+    }
 }
 
 TEST(BlobText, Lines) {
@@ -236,10 +247,15 @@ TEST(BlobText, ReadsLongBlobsInFewCalls) {
     std::string text(200000, 'a');
     text[199999] = 'z';
     auto b = blob(text, 65535);
-    auto r = kavro::test::text(blobaspchar(b.rec()));
+    auto r = kavro::test::text(intern_blobaspchar(b.rec(), 0));
     ASSERT_TRUE(r);
-    EXPECT_EQ(*r, text);
+    EXPECT_TRUE(*r == text);
     EXPECT_LE(b.calls(), 5); // one call per segment, not per byte
+    // As an SQL result the text stops one byte past the longest declared text, so the engine
+    // fails the statement instead of reading a length that wrapped at 65,536.
+    auto sql = kavro::test::text(blobaspchar(blob(text, 65535).rec()));
+    ASSERT_TRUE(sql);
+    EXPECT_EQ(*sql, text.substr(0, 32768));
 }
 
 TEST(BlobWrite, TextsGoInSegmentsWithoutTrailingWhiteSpace) {
@@ -311,6 +327,58 @@ TEST(BlobWrite, ReplaceInTheTextForm) {
     auto none = FakeBlob::null_blob();
     blobreplacestring(none.rec(), "a", "b", &one, &one, from_null.rec());
     EXPECT_EQ(from_null.content(), "");
+}
+
+// Memory per call is bounded by the inputs, not by the output: with this thread limited to 1 MB,
+// every writer still writes its whole result. Replacing each 'a' of a 4 KB blob by a text of
+// 32767 bytes gives 128 MB, which built whole would need as much memory at once; trailing white
+// space that spans all but the first byte of a piece is still left out.
+TEST(BlobWrite, MemoryIsBoundedByTheInputsNotTheOutput) {
+    const std::string long_text = "<" + std::string(32765, 'x') + ">";
+    const std::string white_tail = "x" + std::string(32766, ' ');
+    const std::string as(4096, 'a'), rest(4095, 'a'), mb(1 << 20, 'm'), q(32767, 'q');
+    const std::string q_blanks = q + "  ";
+    const ISC_LONG one = 1, zero = 0;
+    auto check = [](const char* what, CheckingBlob& out, bool full, auto write) {
+        {
+            MemoryLimit limit(1 << 20);
+            write();
+        }
+        EXPECT_TRUE(out.matches()) << what << ": " << out.size() << " bytes";
+        if (full) {
+            EXPECT_TRUE(out.full_segments()) << what << ": " << out.segments() << " segments";
+        }
+    };
+    {
+        auto in = blob(as, 4096);
+        CheckingBlob out({{long_text, 4096}});
+        check("each of 4096 bytes by 32 KB", out, true,
+              [&] { blobreplacestring(in.rec(), "a", long_text.c_str(), &one, &zero, out.rec()); });
+    }
+    {
+        auto in = blob(as, 4096);
+        CheckingBlob out({{white_tail, 4095}, {"x"}});
+        check("trailing white space of the last piece", out, true,
+              [&] { blobreplacestring(in.rec(), "A", white_tail.c_str(), &one, &one, out.rec()); });
+    }
+    {
+        auto in = blob(as, 4096);
+        CheckingBlob out({{long_text}, {rest}});
+        check("the first only", out, true, [&] {
+            blobreplacestring(in.rec(), "a", long_text.c_str(), &zero, &zero, out.rec());
+        });
+    }
+    {
+        auto a = blob(mb, 65535), b = blob(mb, 65535);
+        CheckingBlob out({{mb}, {"\r\n"}, {mb}});
+        check("two blobs of 1 MB", out, false, [&] { blobcat(a.rec(), b.rec(), out.rec()); });
+    }
+    {
+        auto a = blob(mb, 65535);
+        CheckingBlob out({{mb}, {"\r\n"}, {q}});
+        check("a blob of 1 MB and a text", out, false,
+              [&] { blobcatstr(a.rec(), q_blanks.c_str(), out.rec()); });
+    }
 }
 
 TEST(BlobWrite, NoOutputHandleWritesNothing) {
@@ -399,8 +467,10 @@ TEST(BlobText, TextFormIsTheOnlyCopy) {
         got[5] = blobright(b[5].rec(), &n);
     }
     const std::string form = text.substr(0, text.size() - 2);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(kavro::test::text(got[i]), form) << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(kavro::test::text(got[i]) == form) << i;
+    // The SQL result, one byte beyond the longest CSTRING.
+    EXPECT_TRUE(kavro::test::text(got[2]) == form.substr(0, 32768));
     EXPECT_EQ(kavro::test::text(got[3]), "xx-e");
     EXPECT_EQ(kavro::test::text(got[4]), "xxx");
     EXPECT_EQ(kavro::test::text(got[5]), "d"); // the last three bytes are 'd', blank, line feed

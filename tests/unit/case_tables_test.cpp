@@ -7,21 +7,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* upper(const char*);
-KAVRO_EXPORT char* lower(const char*);
-KAVRO_EXPORT char* rupper(const char*);
-KAVRO_EXPORT char* rlower(const char*);
-KAVRO_EXPORT char* rlatin(const char*);
-KAVRO_EXPORT char* propercase(const char*);
-KAVRO_EXPORT char* collatebr(const char*);
-KAVRO_EXPORT char* keyup(const char*, const ISC_LONG*);
-KAVRO_EXPORT char* rot13(const char*);
-KAVRO_EXPORT char* convertsymbols(const char*, const char*, const char*);
-KAVRO_EXPORT char* stripstring(const char*, const char*);
-KAVRO_EXPORT char* stripstringhold(const char*, const char*);
-KAVRO_EXPORT char* digits(const char*);
-KAVRO_EXPORT char* telefonnr(const char*, const ISC_LONG*);
-
 namespace {
 
 using Unary = char* (*)(const char*);

@@ -6,22 +6,6 @@
 
 using namespace kavro::test;
 
-#define KAVRO_CHECK_KIND(name)                                                                     \
-    KAVRO_EXPORT ISC_LONG* name##check(const char*);                                               \
-    KAVRO_EXPORT char* name(const char*);
-KAVRO_CHECK_KIND(gtin8)
-KAVRO_CHECK_KIND(upc12)
-KAVRO_CHECK_KIND(gtin13)
-KAVRO_CHECK_KIND(gtin14)
-KAVRO_CHECK_KIND(nve18)
-KAVRO_CHECK_KIND(isbn13)
-KAVRO_CHECK_KIND(isbn10)
-KAVRO_CHECK_KIND(issn8)
-KAVRO_CHECK_KIND(upstn)
-KAVRO_CHECK_KIND(twooffive)
-KAVRO_EXPORT char* code39check(const char*);
-KAVRO_EXPORT char* code39(const char*);
-
 namespace {
 
 using Check = ISC_LONG* (*)(const char*);

@@ -6,14 +6,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* aif(const char*, const char*, const char*, const char*, const char*);
-KAVRO_EXPORT char* snvl(const char*, const char*);
-KAVRO_EXPORT char* snvl2(const void*, const char*, const char*);
-KAVRO_EXPORT ISC_LONG* invl(const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* invl2(const void*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT void* dnvl(const void*, const void*);
-KAVRO_EXPORT void* dnvl2(const void*, const void*, const void*);
-
 namespace {
 
 // "then" when the comparison holds, "else" otherwise.
@@ -109,44 +101,50 @@ TEST(NullSubstitution, TextsNeverNull) {
     EXPECT_EQ(str(snvl("a", nullptr)), "a");
     EXPECT_EQ(str(snvl("", "b")), ""); // the empty text is a value, not NULL
 
-    const int sel = 0;
-    EXPECT_EQ(str(snvl2(&sel, "a", "b")), "a");
-    EXPECT_EQ(str(snvl2(&sel, nullptr, "b")), ""); // b is not looked at
+    const char* sel = ""; // only tested for NULL, never read
+    EXPECT_EQ(str(snvl2(sel, "a", "b")), "a");
+    EXPECT_EQ(str(snvl2(sel, nullptr, "b")), ""); // b is not looked at
     EXPECT_EQ(str(snvl2(nullptr, "a", "b")), "b");
     EXPECT_EQ(str(snvl2(nullptr, "a", nullptr)), "");
     EXPECT_EQ(str(snvl2(nullptr, nullptr, nullptr)), "");
 }
 
 TEST(NullSubstitution, IntegersNeverNull) {
-    const ISC_LONG a = 5, b = -7, sel = 0;
+    const ISC_LONG a = 5, b = -7;
+    const char* sel = "";
     EXPECT_EQ(num(invl(nullptr, nullptr)), 0);
     EXPECT_EQ(num(invl(nullptr, &b)), -7);
     EXPECT_EQ(num(invl(&a, &b)), 5);
     EXPECT_EQ(num(invl(&a, nullptr)), 5);
-    EXPECT_EQ(num(invl2(&sel, &a, &b)), 5);
-    EXPECT_EQ(num(invl2(&sel, nullptr, &b)), 0);
+    EXPECT_EQ(num(invl2(sel, &a, &b)), 5);
+    EXPECT_EQ(num(invl2(sel, nullptr, &b)), 0);
     EXPECT_EQ(num(invl2(nullptr, &a, &b)), -7);
     EXPECT_EQ(num(invl2(nullptr, &a, nullptr)), 0);
 }
 
 TEST(NullSubstitution, EightByteValuesAreCopiedUnchanged) {
     const ISC_TIMESTAMP t = ts("2004-02-29 23:30:00", 1234), u = ts("1999-12-31");
-    EXPECT_EQ(text(static_cast<ISC_TIMESTAMP*>(dnvl(&t, &u))), "2004-02-29 23:30:00.1234");
-    EXPECT_EQ(text(static_cast<ISC_TIMESTAMP*>(dnvl(nullptr, &u))), "1999-12-31 00:00:00");
+    EXPECT_EQ(text(dnvl(&t, &u)), "2004-02-29 23:30:00.1234");
+    EXPECT_EQ(text(dnvl(nullptr, &u)), "1999-12-31 00:00:00");
 
-    const double d = -1.5, e = 2.25;
-    auto r = own(static_cast<double*>(dnvl(nullptr, &e)));
+    // Declared under a name of one's own for DOUBLE PRECISION, the same entry points copy doubles.
+    const double dv = -1.5, ev = 2.25;
+    const auto* d = reinterpret_cast<const ISC_TIMESTAMP*>(&dv);
+    const auto* e = reinterpret_cast<const ISC_TIMESTAMP*>(&ev);
+    const char* sel = "";
+    auto r = own(reinterpret_cast<double*>(dnvl(nullptr, e)));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(*r, 2.25);
-    r = own(static_cast<double*>(dnvl2(&d, &d, &e)));
+    r = own(reinterpret_cast<double*>(dnvl2(sel, d, e)));
     EXPECT_EQ(*r, -1.5);
-    r = own(static_cast<double*>(dnvl2(nullptr, &d, &e)));
+    r = own(reinterpret_cast<double*>(dnvl2(nullptr, d, e)));
     EXPECT_EQ(*r, 2.25);
 
     // The default is eight zero bytes: 0.0 and day 0 at midnight.
     const unsigned char zero[8] = {};
-    for (void* p : {dnvl(nullptr, nullptr), dnvl2(&d, nullptr, &e), dnvl2(nullptr, &d, nullptr)}) {
-        auto owned = own(static_cast<unsigned char*>(p));
+    for (ISC_TIMESTAMP* p :
+         {dnvl(nullptr, nullptr), dnvl2(sel, nullptr, e), dnvl2(nullptr, d, nullptr)}) {
+        auto owned = own(reinterpret_cast<unsigned char*>(p));
         ASSERT_NE(owned, nullptr);
         EXPECT_EQ(std::memcmp(owned.get(), zero, 8), 0);
     }

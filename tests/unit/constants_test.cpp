@@ -8,14 +8,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT double pi();
-KAVRO_EXPORT double euler();
-KAVRO_EXPORT ISC_LONG c();
-KAVRO_EXPORT double g();
-KAVRO_EXPORT double k();
-KAVRO_EXPORT double* degtorad(const double*);
-KAVRO_EXPORT double* radtodeg(const double*);
-
 namespace {
 
 std::optional<double> call(double* (*fn)(const double*), double x) {

@@ -1,4 +1,4 @@
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 #include "kavro/calendar.hpp"
 #include "support.hpp"
 
@@ -7,19 +7,6 @@
 #include <climits>
 
 using namespace kavro::test;
-
-KAVRO_EXPORT ISC_TIMESTAMP* addyear(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addmonth(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addweek(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addday(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addhour(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addminute(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* addsecond(const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* incdate(const ISC_TIMESTAMP*, const ISC_LONG*, const ISC_LONG*,
-                                    const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* incdatetime(const ISC_TIMESTAMP*, const ISC_LONG*, const ISC_LONG*,
-                                        const ISC_LONG*, const ISC_LONG*, const ISC_LONG*,
-                                        const ISC_LONG*);
 
 namespace {
 

@@ -14,19 +14,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* cdowlonglang(const ISC_TIMESTAMP*, const char*);
-KAVRO_EXPORT char* cdowlong(const ISC_TIMESTAMP*);
-KAVRO_EXPORT char* cdowshortlang(const ISC_TIMESTAMP*, const char*);
-KAVRO_EXPORT char* cdowshort(const ISC_TIMESTAMP*);
-KAVRO_EXPORT char* cmonthlonglang(const ISC_TIMESTAMP*, const char*);
-KAVRO_EXPORT char* cmonthlong(const ISC_TIMESTAMP*);
-KAVRO_EXPORT char* cmonthshortlang(const ISC_TIMESTAMP*, const char*);
-KAVRO_EXPORT char* cmonthshort(const ISC_TIMESTAMP*);
-KAVRO_EXPORT char* gformatd(const char*, const ISC_TIMESTAMP*);
-KAVRO_EXPORT char* datetostr(const ISC_TIMESTAMP*, const char*);
-KAVRO_EXPORT char* datetostrlang(const ISC_TIMESTAMP*, const char*, const char*);
-KAVRO_EXPORT ISC_TIME* strtotime(const char*);
-
 namespace {
 
 std::string str(char* r) {

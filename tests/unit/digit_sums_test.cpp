@@ -6,11 +6,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT ISC_LONG* crosssum(const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* crossdiff(const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* weightcrosssum(const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* iteratecrosssum(const ISC_LONG*);
-
 namespace {
 
 ISC_LONG call(ISC_LONG* (*fn)(const ISC_LONG*), ISC_LONG n) {

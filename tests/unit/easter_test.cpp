@@ -9,21 +9,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT ISC_TIMESTAMP* osterdatum(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* weiberfastnacht(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* rosenmontag(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* karnevalsdienstag(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* aschermittwoch(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* palmsonntag(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* gruendonnerstag(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* karfreitag(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* ostersamstag(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* ostermontag(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* himmelfahrt(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* pfingstsonntag(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* pfingstmontag(const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* fronleichnam(const ISC_LONG*);
-
 namespace {
 
 using Feast = ISC_TIMESTAMP* (*)(const ISC_LONG*);

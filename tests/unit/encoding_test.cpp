@@ -9,26 +9,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT ISC_LONG* equaldate(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*);
-KAVRO_EXPORT ISC_LONG* equaldatetime(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*);
-KAVRO_EXPORT ISC_DATE* encodedate(const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_DATE* encodedatenull(const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* r_encodedate(const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIME* encodetime(const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIME* encodetimenull(const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* encodetimestamp(const ISC_LONG*, const ISC_LONG*, const ISC_LONG*,
-                                            const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* r_encodedatetime(const ISC_LONG*, const ISC_LONG*, const ISC_LONG*,
-                                             const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* period2seconds(const char*);
-KAVRO_EXPORT char* seconds2period(const ISC_LONG*);
-KAVRO_EXPORT char* addperiod(const char*, const char*);
-KAVRO_EXPORT char* subperiod(const char*, const char*);
-KAVRO_EXPORT double* timetodouble(const ISC_TIMESTAMP*);
-KAVRO_EXPORT double* datetodouble(const ISC_TIMESTAMP*);
-KAVRO_EXPORT ISC_TIMESTAMP* doubletodate(const double*);
-KAVRO_EXPORT ISC_TIMESTAMP* doubletotime(const double*);
-
 namespace {
 
 constexpr ISC_DATE first_day = -678575; // 1 January 1; day 0 is 17 November 1858

@@ -8,8 +8,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* version();
-
 namespace {
 
 TEST(Frame, VersionIsAFreshBufferEveryCall) {
@@ -50,15 +48,44 @@ TEST(Frame, OptionalResultIsNullOrBoxed) {
     EXPECT_EQ(*r, 3.0);
 }
 
+// A text longer than its declaration leaves with one byte more than declared, so the engine
+// reports "string right truncation" instead of reading a length that wrapped at 65,536.
+TEST(Frame, TextResultsLongerThanDeclaredFailLoudly) {
+    const std::string big(70000, 'x');
+    for (const std::size_t len : {std::size_t{0}, std::size_t{5}, std::size_t{6}, big.size()}) {
+        const std::string in = big.substr(0, len);
+        kavro::cstring<5>* r =
+            kavro::udf(in.c_str(), [](std::string_view s) { return std::string(s); });
+        auto owned = own(reinterpret_cast<char*>(r));
+        ASSERT_TRUE(owned);
+        EXPECT_EQ(std::strlen(owned.get()), std::min<std::size_t>(len, 6)) << len;
+    }
+    kavro::cstring<32767>* wide =
+        kavro::udf(big.c_str(), [](std::string_view s) { return std::string(s); });
+    auto owned = own(reinterpret_cast<char*>(wide));
+    EXPECT_EQ(std::strlen(owned.get()), 32768u);
+}
+
 TEST(Frame, TextResultsNeverExceedTheirBuffer) {
     const char* in = "abcdefghij";
-    auto fixed = own(kavro::udf(in, [](std::string_view s) { return kavro::Text<4>(s); }));
+    auto fixed = own(kavro::udf(in, [](std::string_view s) { return kavro::Text<4>(s); }).p);
     EXPECT_STREQ(fixed.get(), "abc");
-    auto exact = own(kavro::udf(in, [](std::string_view s) { return std::string(s) + "!"; }));
+    auto exact = own(kavro::udf(in, [](std::string_view s) { return std::string(s) + "!"; }).p);
     EXPECT_STREQ(exact.get(), "abcdefghij!");
     EXPECT_EQ(kavro::udf(static_cast<const char*>(nullptr),
                          [](std::string_view s) { return std::string(s); }),
               nullptr);
+    // A text the engine would count in 16 bits as 10 bytes comes back one byte longer than any
+    // declaration: the engine refuses it as too long instead of cutting it silently.
+    struct Case {
+        std::size_t length, boxed;
+    } cases[] = {{65546, 32768}, {117000, 32768}, {32768, 32768}, {32767, 32767}};
+    for (const auto& c : cases) {
+        auto r =
+            own(kavro::udf(in, [&](std::string_view) { return std::string(c.length, 'x'); }).p);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(std::strlen(r.get()), c.boxed) << c.length;
+    }
 }
 
 TEST(Frame, NullableArgumentsReachTheBody) {

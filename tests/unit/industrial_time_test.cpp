@@ -7,18 +7,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT ISC_LONG* indminutesbetween(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*);
-KAVRO_EXPORT ISC_LONG* indminutesbetweenthr(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*,
-                                            const ISC_TIME*, const ISC_LONG*, const ISC_TIME*,
-                                            const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* indminutesbetweenthrib(const ISC_TIMESTAMP*, const ISC_TIMESTAMP*,
-                                              const ISC_TIMESTAMP*, const ISC_LONG*,
-                                              const ISC_TIMESTAMP*, const ISC_LONG*);
-KAVRO_EXPORT double* time2dectime(const ISC_TIMESTAMP*);
-KAVRO_EXPORT double* time2indtime(const ISC_TIMESTAMP*);
-KAVRO_EXPORT ISC_TIME* dectime2time(const double*);
-KAVRO_EXPORT ISC_TIME* indtime2time(const double*);
-
 namespace {
 
 template <class T>

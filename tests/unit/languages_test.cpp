@@ -1,4 +1,4 @@
-#include "frame/languages.hpp"
+#include "languages/languages.hpp"
 
 #include <gtest/gtest.h>
 

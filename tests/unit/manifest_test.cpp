@@ -1,5 +1,6 @@
 // The declaration scripts are the list of what the library offers: every declared entry point
-// must be exported by the built module, and every exported SQL function must be declared.
+// must be exported by the built module, and the module exports nothing but the declared entry
+// points and the documented workers.
 #include "../declarations.hpp"
 
 #include <gtest/gtest.h>
@@ -16,20 +17,23 @@ namespace {
 
 using namespace kavro::test;
 
-// Exports that are workers or data for other modules, not SQL functions.
-bool is_worker(const std::string& name) {
-    static const std::set<std::string> workers = {"gen_ib_date",   "msec_in_day",     "addseconds",
-                                                  "daysoftsmonth", "decode_language", "LANG_INDEX"};
-    // The UUID generator's and text forms' routines.
-    static const std::set<std::string> uuid_workers = {
-        "guid_to__uuid",   "sq_to_int",       "get__uuid_timestamp",     "get_system_time",
-        "get_mac_address", "get_random_info", "get_ieee_node_identifier"};
-    if (uuid_workers.count(name) > 0)
-        return true;
-    return name.rfind("intern_", 0) == 0 || workers.count(name) > 0 || name.rfind("MD5", 0) == 0 ||
-           name.rfind("uuid_", 0) == 0;
-}
+// The exports that are not SQL functions: workers and data that other modules may call, each
+// documented in the README. Nothing else may leave the module.
+const std::set<std::string> documented_workers = {
+    // frame, languages and dates
+    "gen_ib_date", "msec_in_day", "LANG_INDEX", "decode_language", "addseconds", "daysoftsmonth",
+    "intern_daysofmonth", "intern_dtime", "intern_countweekdays", "intern_zeitdifferenz",
+    // numbers and texts
+    "intern_zahlrunden", "intern_replacestring", "intern_excelstring", "intern_blobaspchar",
+    // MD5
+    "MD5Init", "MD5Update", "MD5Final",
+    // the UUID generator and the conversions of its record
+    "uuid_create_v1", "uuid_create_v4", "get_system_time", "get_ieee_node_identifier",
+    "get_mac_address", "get_random_info", "get__uuid_timestamp", "_uuid_to_guid", "guid_to__uuid",
+    "_uuid_to_uuid", "uuid_to__uuid", "sq_to_int"};
 
+// Every symbol the module defines in its dynamic table, of any kind: functions, data, weak and
+// unique symbols (where a C++ template's inline statics would show).
 std::set<std::string> exported_symbols(const std::string& module) {
     std::set<std::string> out;
     const std::string cmd = "nm -D --defined-only '" + module + "'";
@@ -40,8 +44,7 @@ std::set<std::string> exported_symbols(const std::string& module) {
     while (std::fgets(line, sizeof line, p)) {
         std::istringstream ls(line);
         std::string addr, type, name;
-        if (ls >> addr >> type >> name &&
-            (type == "T" || type == "D" || type == "R" || type == "B"))
+        if (ls >> addr >> type >> name)
             out.insert(name);
     }
     pclose(p);
@@ -67,13 +70,23 @@ TEST(Manifest, DeclarationsAndExportsMatch) {
         EXPECT_TRUE(name == entry || name == "KV_" + entry)
             << d.file << ": " << d.sql_name << " for " << d.entry_point;
     }
+    for (const auto& name : documented_workers)
+        EXPECT_NE(dlsym(module, name.c_str()), nullptr)
+            << name << " is documented but not exported";
     dlclose(module);
 
-    for (const auto& name : exported_symbols(KAVRO_MODULE)) {
-        if (is_worker(name) || name.rfind("_", 0) == 0)
-            continue;
-        EXPECT_TRUE(declared_entries.count(name)) << name << " is exported but never declared";
-    }
+    const auto exported = exported_symbols(KAVRO_MODULE);
+    ASSERT_FALSE(exported.empty()) << "nm found no symbols in " << KAVRO_MODULE;
+    const auto allowed = [&](const std::string& name) {
+        return declared_entries.count(name) > 0 || documented_workers.count(name) > 0;
+    };
+    // AddressSanitizer adds an indicator beside each exported variable, for its check of one
+    // definition across modules.
+    const std::string asan_indicator = "__odr_asan.";
+    for (const auto& name : exported)
+        EXPECT_TRUE(allowed(name) || (name.rfind(asan_indicator, 0) == 0 &&
+                                      allowed(name.substr(asan_indicator.size()))))
+            << name << " is exported but neither declared nor a documented worker";
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-KAVRO_EXPORT char* encryptmd5(const char* text);
-
 namespace {
 
 using kavro::test::own;

@@ -9,9 +9,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* floattostr(const double*, const char*);
-KAVRO_EXPORT char* inttostr(const ISC_LONG*, const char*);
-
 namespace {
 
 // The result text, or nullopt for SQL NULL; the buffers are released here.

@@ -16,8 +16,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* numinwords(const double*, const ISC_LONG*, const char*);
-
 namespace {
 
 std::optional<std::string> words(double x, ISC_LONG decimals, const char* code) {

@@ -6,20 +6,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* ltrim(const char*);
-KAVRO_EXPORT char* rtrim(const char*);
-KAVRO_EXPORT char* lrtrim(const char*);
-KAVRO_EXPORT char* padleft(const char*, const char*, const ISC_LONG*);
-KAVRO_EXPORT char* r_padleft(const char*, const ISC_LONG*, const char*);
-KAVRO_EXPORT char* padright(const char*, const char*, const ISC_LONG*);
-KAVRO_EXPORT char* r_padright(const char*, const ISC_LONG*, const char*);
-KAVRO_EXPORT char* padcenter(const char*, const char*, const ISC_LONG*);
-KAVRO_EXPORT char* linewrap(const char*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT char* strofchar(const char*, const ISC_LONG*);
-KAVRO_EXPORT char* space(const ISC_LONG*);
-KAVRO_EXPORT char* strrepeat(const char*, const ISC_LONG*);
-KAVRO_EXPORT char* repeattrim(const char*, const char*);
-
 namespace {
 
 using Unary = char* (*)(const char*);

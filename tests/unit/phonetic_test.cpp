@@ -7,9 +7,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* soundex(const char*);
-KAVRO_EXPORT char* gsoundex(const char*);
-
 namespace {
 
 struct Case {

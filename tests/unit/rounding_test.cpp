@@ -13,19 +13,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT double* zahlrunden(const double*, const ISC_LONG*);
-KAVRO_EXPORT double* roundtoeven(const double*, const ISC_LONG*);
-KAVRO_EXPORT double* softround(const double*, const ISC_LONG*);
-KAVRO_EXPORT double* roundfloat(const double*, const double*);
-KAVRO_EXPORT ISC_LONG* f_round(const double*);
-KAVRO_EXPORT ISC_LONG* f_truncate(const double*);
-KAVRO_EXPORT double* doubleabs(const double*);
-KAVRO_EXPORT double* prozente(const double*, const double*);
-KAVRO_EXPORT char* dollarval(const double*);
-KAVRO_EXPORT char* euroval(const double*);
-KAVRO_EXPORT char* fixedpoint(const double*, const ISC_LONG*);
-KAVRO_EXPORT char* fixedpointlang(const double*, const ISC_LONG*, const char*, const char*);
-
 namespace {
 
 using Rounder = double* (*)(const double*, const ISC_LONG*);

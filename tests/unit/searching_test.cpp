@@ -10,19 +10,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT ISC_LONG* substr(const char*, const char*);
-KAVRO_EXPORT ISC_LONG* substrnull(const char*, const char*);
-KAVRO_EXPORT ISC_LONG* strsub(const char*, const char*);
-KAVRO_EXPORT ISC_LONG* strsubnull(const char*, const char*);
-KAVRO_EXPORT ISC_LONG* strpos(const char*, const char*);
-KAVRO_EXPORT ISC_LONG* stringcount(const char*, const char*);
-KAVRO_EXPORT ISC_LONG* r_stringcount(const char*, const char*);
-KAVRO_EXPORT ISC_LONG* equalstring(const char*, const char*);
-KAVRO_EXPORT ISC_LONG* r_strcmp(const char*, const char*);
-KAVRO_EXPORT char* replace(const char*, const char*, const char*);
-KAVRO_EXPORT char* replacestring(const char*, const char*, const char*, const ISC_LONG*,
-                                 const ISC_LONG*);
-
 namespace {
 
 using Search = ISC_LONG* (*)(const char*, const char*);

@@ -6,27 +6,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* left(const char*, const ISC_LONG*);
-KAVRO_EXPORT char* right(const char*, const ISC_LONG*);
-KAVRO_EXPORT char* mid(const char*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT char* mid1(const char*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT char* strcopy(const char*, const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT char* strstuff(const char*, const ISC_LONG*, const ISC_LONG*, const char*);
-KAVRO_EXPORT char* strrm(const char*, const ISC_LONG*);
-KAVRO_EXPORT char* reverse(const char*);
-KAVRO_EXPORT ISC_LONG* stringlength(const char*);
-KAVRO_EXPORT char* character(const ISC_LONG*);
-KAVRO_EXPORT ISC_SHORT* ord(const char*);
-KAVRO_EXPORT char* predecessor(const char*, const ISC_LONG*);
-KAVRO_EXPORT char* successor(const char*, const ISC_LONG*);
-KAVRO_EXPORT char* crlf();
-KAVRO_EXPORT char* lf();
-KAVRO_EXPORT char* tab();
-KAVRO_EXPORT char* nbsp();
-KAVRO_EXPORT char* dqm();
-KAVRO_EXPORT char* sqm();
-KAVRO_EXPORT char* r_c(const char*);
-
 namespace {
 
 using Cut = char* (*)(const char*, const ISC_LONG*);

@@ -1,6 +1,7 @@
 // UUID generation: forms, nodes, timestamps, and uniqueness across threads and processes; the
 // state file: where it is, what it holds, and that it is never written through a planted file.
 // Every test runs with TMP pointing to a private folder.
+#include "clock_shift.hpp"
 #include "frame/random.hpp"
 #include "ident/uuid.hpp"
 #include "no_memory.hpp"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <thread>
@@ -26,16 +28,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-KAVRO_EXPORT char* uuid1mac();
-KAVRO_EXPORT char* uuid1maccompr();
-KAVRO_EXPORT char* uuid1rand();
-KAVRO_EXPORT char* uuid1randcompr();
-KAVRO_EXPORT char* uuid4();
-KAVRO_EXPORT char* uuid4compr();
-KAVRO_EXPORT char* uuid1macmac(const char*);
-KAVRO_EXPORT char* uuidversion(const char*);
-KAVRO_EXPORT char* expanduuidcompr(const char*);
 
 namespace {
 
@@ -282,15 +274,17 @@ TEST_F(PrivateTmp, TimestampsRiseStrictlyAndStayWithTheClock) {
     RecordProperty("pairs_on_one_reading", same_reading);
 }
 
-TEST_F(PrivateTmp, SwitchingNodesDrawsNewClockSequences) {
-    std::set<unsigned> seqs;
+// The clock sequence is the machine's, not a node's: the hardware and the random node share it,
+// so switching between them draws nothing new.
+TEST_F(PrivateTmp, SwitchingNodesKeepsTheMachinesClockSequence) {
+    const unsigned seq = seq_of(v1(0));
     for (int i = 0; i < 100; ++i) {
         const Uuid a = v1(0), b = v1(1);
-        EXPECT_NE(std::memcmp(a.node, b.node, 6), 0);
-        seqs.insert(seq_of(a));
-        seqs.insert(seq_of(b));
+        ASSERT_EQ(seq_of(a), seq) << i;
+        ASSERT_EQ(seq_of(b), seq) << i;
+        if (i % 10 == 0)
+            pause(); // past the range: the next UUID reserves through the file again
     }
-    EXPECT_GT(seqs.size(), 180u); // 200 draws of 14 bits: a few repeats at most
 }
 
 // The random generator's seed alone does not decide a version-4 UUID: with only a 32-bit seed,
@@ -444,7 +438,7 @@ TEST_F(PrivateTmp, TwoProcessesAtOnceShareNoUuid) {
 }
 
 TEST_F(PrivateTmp, ProcessesMixingNodesShareNoUuid) {
-    no_uuid_in_common(dir_, 4, 40000, 5);
+    no_uuid_in_common(dir_, 4, 150000, 5);
 }
 
 // Processes that shared the state file lose it at the same moment (its folder is removed) and go
@@ -508,6 +502,84 @@ TEST_F(PrivateTmp, ProcessesThatLoseTheFileTogetherShareNoUuid) {
     EXPECT_EQ(all.size(), std::size_t(processes) * per_process);
 }
 
+// Runs `make` in a process of its own, as an engine started afresh, and hands back what it made.
+std::vector<Uuid> made_in_a_new_process(const std::string& file,
+                                        const std::function<std::vector<Uuid>()>& make) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const std::vector<Uuid> out = make();
+        const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const auto size = static_cast<ssize_t>(out.size() * sizeof(Uuid));
+        _exit(fd >= 0 && write(fd, out.data(), out.size() * sizeof(Uuid)) == size ? 0 : 4);
+    }
+    int status = -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return {};
+    const std::string made = file_text(file);
+    std::vector<Uuid> out(made.size() / sizeof(Uuid));
+    std::memcpy(out.data(), made.data(), out.size() * sizeof(Uuid));
+    return out;
+}
+
+// An engine makes UUIDs of both nodes for 25 ms while the clock is 200 ms ahead; it stops, the
+// clock is set right, and a new engine makes a UUID at once and, a little later, UUIDs of both
+// nodes through the same 25 ms again. The timestamps repeat, so only the clock sequence can keep
+// the UUIDs apart: the new engine's must be none of the old one's, whatever node the old one
+// wrote last.
+TEST_F(PrivateTmp, ClockSetBackAfterARestartRepeatsNoUuid) {
+    constexpr std::int64_t ahead_us = 200'000, span_us = 25'000;
+    const std::vector<Uuid> before = made_in_a_new_process(dir_ + "/before", [] {
+        kavro::test::shift_clock(ahead_us);
+        std::vector<Uuid> out;
+        const std::uint64_t end = clock_now() + 10 * span_us;
+        for (int i = 0; clock_now() < end; ++i)
+            uuid_create_v1(&out.emplace_back(), i & 1);
+        return out;
+    });
+    ASSERT_FALSE(before.empty());
+    std::uint64_t first = UINT64_MAX, last = 0;
+    for (const auto& u : before) {
+        first = std::min(first, timestamp_of(u));
+        last = std::max(last, timestamp_of(u));
+    }
+    const std::vector<Uuid> after = made_in_a_new_process(dir_ + "/after", [first, last] {
+        std::vector<Uuid> out;
+        uuid_create_v1(&out.emplace_back(), 0);
+        const std::uint64_t now = clock_now(), from = first - 10'000; // 1 ms before
+        if (from > now)
+            std::this_thread::sleep_for(std::chrono::microseconds((from - now) / 10));
+        for (int i = 0; i < 20'000'000; ++i) {
+            Uuid& u = out.emplace_back();
+            uuid_create_v1(&u, i & 1);
+            if (timestamp_of(u) > last)
+                break;
+        }
+        return out;
+    });
+    ASSERT_FALSE(after.empty());
+    // The new engine really went through the old one's time again.
+    ASSERT_LT(timestamp_of(after.front()), first);
+    ASSERT_GT(timestamp_of(after.back()), last);
+
+    std::set<unsigned> old_seqs, new_seqs;
+    for (const auto& u : before)
+        old_seqs.insert(seq_of(u));
+    for (const auto& u : after)
+        new_seqs.insert(seq_of(u));
+    std::vector<unsigned> common;
+    std::set_intersection(old_seqs.begin(), old_seqs.end(), new_seqs.begin(), new_seqs.end(),
+                          std::back_inserter(common));
+    EXPECT_TRUE(common.empty()) << common.size() << " clock sequences of the old engine reused";
+
+    std::vector<Bytes> all;
+    for (const auto* made : {&before, &after})
+        for (const auto& u : *made)
+            all.push_back(bytes_of(u));
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "a UUID made twice";
+}
+
 // ---- the state file -------------------------------------------------------------------------
 
 TEST(UuidStateFile, PathFollowsTheEnvironment) {
@@ -556,43 +628,46 @@ TEST_F(PrivateTmp, StateFileIsPrivateAndHoldsTheLastUuid) {
     EXPECT_LE(s->timestamp, timestamp_of(u) + max_lead);
 }
 
-TEST_F(PrivateTmp, ClockSetBackAdvancesTheStoredClockSequence) {
-    const auto node = node_of(0);
-    State s{};
-    s.timestamp = clock_now() + 100'000'000; // ten seconds ahead: the clock went back
-    std::memcpy(s.node, node.data(), 6);
-    s.clock_seq = 0x1234;
-    write_state_file(state(), s);
-    const Uuid u = v1(0);
-    EXPECT_EQ(seq_of(u), 0x1235u);
-    EXPECT_LE(timestamp_of(u), clock_now() + max_lead); // back on the clock's time
-    EXPECT_EQ(read_state_file(state())->clock_seq, 0x1235u);
-}
-
-TEST_F(PrivateTmp, StoredStateOfThisNodeContinues) {
-    const auto node = node_of(0);
-    State s{};
-    s.timestamp = clock_now() - 10'000'000; // a second ago
-    std::memcpy(s.node, node.data(), 6);
-    s.clock_seq = 0x0abc;
-    write_state_file(state(), s);
-    const Uuid u = v1(0);
-    EXPECT_EQ(seq_of(u), 0x0abcu);
-    EXPECT_GT(timestamp_of(u), s.timestamp);
-}
-
-TEST_F(PrivateTmp, StateOfAnotherNodeIsReplaced) {
-    State s{};
-    s.timestamp = clock_now() - 10'000'000;
-    const unsigned char other[6] = {1, 2, 3, 4, 5, 6};
-    std::memcpy(s.node, other, 6);
-    s.clock_seq = 0x0abc;
-    write_state_file(state(), s);
-    const Uuid u = v1(0);
-    const auto now = read_state_file(state());
-    ASSERT_TRUE(now);
-    EXPECT_EQ(std::memcmp(now->node, u.node, 6), 0);
-    EXPECT_EQ(now->clock_seq & 0x3FFFu, seq_of(u));
+// Whichever node wrote the record (this process's hardware or random node, another process's
+// random node, an address from elsewhere), its clock sequence goes on for both generators, and
+// moves on by one when the clock was set back.
+TEST_F(PrivateTmp, StoredClockSequenceGoesOnWhicheverNodeWroteIt) {
+    const auto hardware = node_of(0), random = node_of(1);
+    const std::array<unsigned char, 6> another_process = {0x9a, 0x10, 0x22, 0x33, 0x44, 0x55},
+                                       elsewhere = {0x00, 0x1b, 0x21, 0x0a, 0x0b, 0x0c};
+    struct Case {
+        std::int64_t ahead; // where the record's timestamp lies from the clock, in 100 ns
+        std::uint16_t stored, expected;
+    } cases[] = {
+        {100'000'000, 0x1234, 0x1235}, // ten seconds ahead: the clock went back
+        {-10'000'000, 0x0abc, 0x0abc}, // a second ago
+        {100'000'000, 0xffff, 0x0000}, // the 16 bits wrap, the UUID carries 14 of them
+    };
+    for (const auto& writer : {hardware, random, another_process, elsewhere}) {
+        for (const auto& c : cases) {
+            for (int random_node = 0; random_node < 2; ++random_node) {
+                SCOPED_TRACE(testing::Message() << "writer " << int(writer[0]) << ", ahead "
+                                                << c.ahead << ", random node " << random_node);
+                State s{};
+                s.timestamp = clock_now() + static_cast<std::uint64_t>(c.ahead);
+                std::memcpy(s.node, writer.data(), 6);
+                s.clock_seq = c.stored;
+                write_state_file(state(), s);
+                pause();
+                const Uuid u = v1(random_node);
+                EXPECT_EQ(seq_of(u), c.expected & 0x3FFFu);
+                if (c.ahead > 0) {
+                    EXPECT_LE(timestamp_of(u), clock_now() + max_lead); // back on the clock
+                } else {
+                    EXPECT_GT(timestamp_of(u), s.timestamp);
+                }
+                const auto now = read_state_file(state());
+                ASSERT_TRUE(now);
+                EXPECT_EQ(now->clock_seq, c.expected);
+                EXPECT_EQ(std::memcmp(now->node, u.node, 6), 0);
+            }
+        }
+    }
 }
 
 // A torn record (here 5 bytes) is no state: it is replaced by a whole one.
@@ -688,7 +763,7 @@ TEST_F(PrivateTmp, StateRecordIsNeverSeenPartial) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL); // never outlives the test
-            // Switching nodes makes every UUID write the record.
+            // Each range lasts about 0.1 ms of clock, so the record is written all the time.
             for (int i = 0;; ++i) {
                 Uuid u;
                 uuid_create_v1(&u, i & 1);

@@ -9,16 +9,6 @@
 #include <random>
 #include <string>
 
-KAVRO_EXPORT char* compressuuid(const char*);
-KAVRO_EXPORT char* expanduuidcompr(const char*);
-KAVRO_EXPORT ISC_TIMESTAMP* uuid1timestamp(const char*);
-KAVRO_EXPORT ISC_TIMESTAMP* uuid1comprtimestamp(const char*);
-KAVRO_EXPORT char* uuid1macmac(const char*);
-KAVRO_EXPORT char* uuid1maccomprmac(const char*);
-KAVRO_EXPORT char* uuidversion(const char*);
-KAVRO_EXPORT ISC_LONG check_uuid(const char*);
-KAVRO_EXPORT ISC_LONG check_uuidcompr(const char*);
-
 namespace {
 
 using kavro::Uuid;
@@ -207,11 +197,17 @@ TEST_F(UtcZone, VersionOneTimeOfBothForms) {
     } standard[] = {
         {rfc_example, "1998-02-04 22:13:53"},
         {"bf442000-ee9f-11d3-8000-0011223344ff", "2000-02-29 12:00:00"},
+        // All 60 bits of the time: past the end of 32-bit seconds, and before 1970 (the fraction
+        // dropped, whole seconds counted down), to the first and the last instant of version 1.
         {"12e8a980-6912-11fe-8000-0011223344ff", "2038-01-19 03:14:07"},
-        // One second later the signed 32-bit count turns negative: 1970.
-        {"13814000-6912-11fe-8000-0011223344ff", "1970-01-01 00:00:00"},
-        {"eadf8000-9874-1200-8000-0011223344ff", "1970-01-01 00:00:00"},
-        {"00000000-0000-1000-8000-000000000000", "1970-01-01 00:00:00"},
+        {"13814000-6912-11fe-8000-0011223344ff", "2038-01-19 03:14:08"},
+        {"eadf8000-9874-1200-8000-0011223344ff", "2040-01-01 00:00:00"},
+        {"6410ff87-53aa-13b7-98c2-3ef0c3c4b8a0", "2431-05-01 09:56:54"},
+        {"13813fff-6912-11fe-8000-0011223344ff", "2038-01-19 03:14:07"},
+        {"00000000-0000-1000-8000-000000000000", "1582-10-15 00:00:00"},
+        {"00000001-0000-1000-8000-000000000000", "1582-10-15 00:00:00"},
+        {"1334f4c0-1dd2-11b2-8000-000000000000", "1969-12-31 23:59:59"},
+        {"ffffffff-ffff-1fff-8000-000000000000", "5236-03-31 21:21:00"},
         // Not version 1: another version digit, a version field without bit 12, no UUID.
         {"6ba7b810-9dad-41d1-80b4-00c04fd430c8", null_text},
         {"6ba7b810-9dad-31d1-80b4-00c04fd430c8", null_text},
@@ -224,8 +220,11 @@ TEST_F(UtcZone, VersionOneTimeOfBothForms) {
 
     struct Case compressed[] = {
         {"!!k2zIAAWoU*5FbOpfdvUE", "1998-02-04 22:13:53"},
-        // Version 3 has bit 12 too and is admitted; its time reads as negative here.
-        {"!!k2zIAAWoU15FbOpfdvUE", "1970-01-01 00:00:00"},
+        {"!ywAD2i810a*CrIudY2Dy5", "2431-05-01 09:56:54"},
+        // Version 3 has bit 12 too and is admitted; its version bit 13 stays in the time. In
+        // version 15 bits 13 to 15 do, beyond the year 9999: no date the engine can hold.
+        {"!!k2zIAAWoU15FbOpfdvUE", "9305-01-08 16:55:54"},
+        {"!!k2zIAAWoUD5FbOpfdvUE", null_text},
         {"!!k2zIAAWoU25FbOpfdvUE", null_text},
         {"!!k2zIAAWoU*5FbOpfdvU", null_text},
         {nullptr, null_text},
@@ -243,8 +242,7 @@ TEST_F(UtcZone, VersionOneTimeOfBothForms) {
     EXPECT_EQ(tm->tm_wday, 3); // a Wednesday
 }
 
-// The time is the server's local time, summer time included; only the 1970 that stands for an
-// instant the count cannot hold is midnight in UTC, not local midnight.
+// The time is the server's local time, summer time included, also far from today.
 TEST_F(CentralEuropeanZone, VersionOneTimeIsLocal) {
     struct Case {
         const char* in;
@@ -252,7 +250,9 @@ TEST_F(CentralEuropeanZone, VersionOneTimeIsLocal) {
     } cases[] = {
         {rfc_example, "1998-02-04 23:13:53"},                            // 22:13:53 UTC
         {"20136000-4f47-11d4-8000-0011223344ff", "2000-07-01 14:00:00"}, // 12:00:00 UTC
-        {"13814000-6912-11fe-8000-0011223344ff", "1970-01-01 00:00:00"},
+        {"13814000-6912-11fe-8000-0011223344ff", "2038-01-19 04:14:08"},
+        {"6410ff87-53aa-13b7-98c2-3ef0c3c4b8a0", "2431-05-01 11:56:54"}, // summer time
+        {"00000000-0000-1000-8000-000000000000", "1582-10-15 01:00:00"},
     };
     for (const auto& c : cases)
         expect_text(text(uuid1timestamp(c.in)), c.time, c.in);

@@ -11,17 +11,6 @@
 using namespace kavro::test;
 namespace cal = kavro::cal;
 
-KAVRO_EXPORT ISC_LONG* week(const ISC_TIMESTAMP*);
-KAVRO_EXPORT ISC_LONG* weekofyear(const ISC_TIMESTAMP*);
-KAVRO_EXPORT ISC_LONG* yearofyear(const ISC_TIMESTAMP*);
-KAVRO_EXPORT char* woy(const ISC_TIMESTAMP*);
-KAVRO_EXPORT ISC_LONG* kalenderwoche(const ISC_TIMESTAMP*);
-KAVRO_EXPORT char* woyiso(const ISC_TIMESTAMP*);
-KAVRO_EXPORT ISC_TIMESTAMP* firstdaykw(const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* lastdaykw(const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* firstdaywoy(const ISC_LONG*, const ISC_LONG*);
-KAVRO_EXPORT ISC_TIMESTAMP* lastdaywoy(const ISC_LONG*, const ISC_LONG*);
-
 namespace {
 
 int integer(ISC_LONG* r) {

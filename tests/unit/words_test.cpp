@@ -8,17 +8,6 @@
 
 using namespace kavro::test;
 
-KAVRO_EXPORT char* excelstring(const char*);
-KAVRO_EXPORT ISC_LONG* wordcount(const char*);
-KAVRO_EXPORT ISC_LONG* r_wordcount(const char*, const char*, const ISC_LONG*);
-KAVRO_EXPORT char* wordnum(const char*, const ISC_LONG*, const char*, const ISC_LONG*);
-KAVRO_EXPORT char* findword(const char*, const ISC_LONG*);
-KAVRO_EXPORT char* findnthword(const char*, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* findwordindex(const char*, const ISC_LONG*);
-KAVRO_EXPORT ISC_LONG* findwordindexnull(const char*, const ISC_LONG*);
-KAVRO_EXPORT char* stringlistitem(const char*, const char*);
-KAVRO_EXPORT char* domainfromemail(const char*);
-
 namespace {
 
 TEST(WordCount, RunsOfWhiteSpaceSeparate) {

@@ -3,7 +3,7 @@
 // The tables are written here in UTF-8 so that they stay readable, and converted to the
 // Windows-1252 bytes the library returns while compiling: a character that the code page lacks,
 // a missing entry or a wrong row count stops the build instead of reaching a user.
-#include "frame/languages.hpp"
+#include "languages/languages.hpp"
 
 #include <array>
 #include <cstddef>

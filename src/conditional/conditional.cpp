@@ -3,6 +3,7 @@
 // `aif` picks one of two texts by comparing two others, as texts or as numbers. The `...nvl`
 // functions are the library's exception to "NULL in, NULL out": they take SQL NULL as an input
 // and always answer a value, so their declarations pass NULL through and they never answer NULL.
+#include "frame/c_locale.hpp"
 #include "kavro/frame.hpp"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ namespace {
 // The C library's text-to-double conversion in the C locale, whatever locale the host set: the
 // decimal point is always ".". A text that does not start with a number is 0.
 double to_double(std::string_view text) {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t c = c_locale();
     const std::string copy(text);
-    return c_locale ? strtod_l(copy.c_str(), nullptr, c_locale) : 0.0;
+    return c ? strtod_l(copy.c_str(), nullptr, c) : 0.0;
 }
 
 // Double to single precision as IEEE rounding does it, without the language's undefined
@@ -78,8 +79,8 @@ bool condition(std::string_view left, std::string_view op, std::string_view righ
 
 using namespace kavro;
 
-KAVRO_EXPORT char* aif(const char* left, const char* op, const char* right, const char* then,
-                       const char* otherwise) {
+KAVRO_EXPORT kavro::cstring<32767>* aif(const char* left, const char* op, const char* right,
+                                        const char* then, const char* otherwise) {
     return udf(left, op, right, then, otherwise,
                [](std::string_view l, std::string_view o, std::string_view r, std::string_view t,
                   std::string_view e) {
@@ -92,14 +93,14 @@ KAVRO_EXPORT char* aif(const char* left, const char* op, const char* right, cons
 // The selector of the ...nvl2 variants is never read: only whether it is NULL matters, so it is
 // taken as an untyped pointer.
 
-KAVRO_EXPORT char* snvl(const char* a, const char* b) {
+KAVRO_EXPORT kavro::cstring<32767>* snvl(const char* a, const char* b) {
     return udf_nullable(a, b,
                         [](std::optional<std::string_view> a, std::optional<std::string_view> b) {
                             return std::string(a.value_or(b.value_or("")));
                         });
 }
 
-KAVRO_EXPORT char* snvl2(const void* selector, const char* a, const char* b) {
+KAVRO_EXPORT kavro::cstring<32767>* snvl2(const char* selector, const char* a, const char* b) {
     return udf_nullable(
         a, b, [selector](std::optional<std::string_view> a, std::optional<std::string_view> b) {
             return std::string((selector ? a : b).value_or(""));
@@ -112,7 +113,7 @@ KAVRO_EXPORT ISC_LONG* invl(const ISC_LONG* a, const ISC_LONG* b) {
     });
 }
 
-KAVRO_EXPORT ISC_LONG* invl2(const void* selector, const ISC_LONG* a, const ISC_LONG* b) {
+KAVRO_EXPORT ISC_LONG* invl2(const char* selector, const ISC_LONG* a, const ISC_LONG* b) {
     return udf_nullable(a, b, [selector](std::optional<ISC_LONG> a, std::optional<ISC_LONG> b) {
         return (selector ? a : b).value_or(0);
     });
@@ -127,19 +128,23 @@ struct Eight {
 };
 static_assert(sizeof(Eight) == sizeof(ISC_TIMESTAMP) && sizeof(Eight) == sizeof(double));
 
-void* copy_eight(const void* chosen) {
+// Declared for TIMESTAMP, so the buffer is typed as one; the bytes are whatever was passed.
+ISC_TIMESTAMP* copy_eight(const void* chosen) {
     Eight v{};
     if (chosen)
         std::memcpy(&v, chosen, sizeof v);
-    return box(v);
+    ISC_TIMESTAMP t;
+    std::memcpy(&t, &v, sizeof t);
+    return box(t);
 }
 
 } // namespace
 
-KAVRO_EXPORT void* dnvl(const void* a, const void* b) {
+KAVRO_EXPORT ISC_TIMESTAMP* dnvl(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b) {
     return copy_eight(a ? a : b);
 }
 
-KAVRO_EXPORT void* dnvl2(const void* selector, const void* a, const void* b) {
+KAVRO_EXPORT ISC_TIMESTAMP* dnvl2(const char* selector, const ISC_TIMESTAMP* a,
+                                  const ISC_TIMESTAMP* b) {
     return copy_eight(selector ? a : b);
 }

@@ -3,7 +3,7 @@
 // Years and months move with explicit month-end rules; everything from weeks down goes through
 // one normaliser. The normaliser works in 64 bits, so an amount such as 30000 days, whose seconds
 // do not fit in 32 bits, still gives the correct date; a date the engine cannot hold is SQL NULL.
-#include "datetime/arith.hpp"
+#include "datetime/date_arithmetic.hpp"
 
 #include "kavro/calendar.hpp"
 

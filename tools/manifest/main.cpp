@@ -1,0 +1,495 @@
+// Writes everything that lists kavro's functions from the manifest:
+//
+//   kavro_manifest write  <manifest dir> <source dir>   the SQL scripts and the reference
+//   kavro_manifest check  <manifest dir> <source dir>   fails when any of them is out of date
+//   kavro_manifest header <manifest dir> <file>         the C++ header the build checks against
+//   kavro_manifest udr    <manifest dir> <file>         the UDR module's table of functions
+#include "manifest.hpp"
+#include "udr.hpp"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace manifest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string sql_quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string c_quote(const std::string& s) {
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\' || c == '?') // '?' too: no trigraph may form
+            q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+
+// ---- the declaration scripts ------------------------------------------------------------
+
+std::string declaration(const Function& f) {
+    std::string s = "DECLARE EXTERNAL FUNCTION " + f.name + "\n";
+    // Arguments wrapped at 100 columns, as the scripts were always written.
+    std::string line;
+    for (std::size_t i = 0; i < f.args.size(); ++i) {
+        const std::string piece = f.args[i].sql + (i + 1 < f.args.size() ? "," : "");
+        if (!line.empty() && 4 + line.size() + 1 + piece.size() > 100) {
+            s += "    " + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + piece;
+    }
+    if (!line.empty())
+        s += "    " + line + "\n";
+    s += "    RETURNS " + f.result.sql + "\n";
+    s += "    ENTRY_POINT " + sql_quote(f.entry) + " MODULE_NAME 'kavro';\n";
+    s += "COMMENT ON EXTERNAL FUNCTION " + f.name + " IS " + sql_quote(f.does) + ";\n";
+    return s;
+}
+
+std::string lines(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& l : v)
+        s += l + "\n";
+    return s;
+}
+
+std::string family_script(const Family& fam) {
+    std::string s;
+    for (const auto& f : fam.functions)
+        if (!f.opt_in)
+            s += lines(f.lead) + declaration(f);
+    s += lines(fam.trailer);
+    return s;
+}
+
+const char* const all_head =
+    R"(-- kavro: declares every function of the library in the current database.
+-- Generated from manifest/ (cmake --build <build> --target manifest): edit the manifest.
+--
+--   isql-fb -i kavro.sql <database>
+--
+-- Rules that hold for every declaration:
+-- * Names: a function is declared under its entry-point name. Where that name is a reserved
+--   word or the name of a built-in function of the engine (LEFT, UPPER, REPLACE, PI, ...), it
+--   is declared as KV_<name> instead (KV_LEFT, KV_UPPER), so that no built-in is ever shadowed.
+-- * NULL: every argument that the library tests is declared with the keyword NULL, so an SQL
+--   NULL reaches the function as NULL; the functions answer NULL for it unless their family
+--   says otherwise. Results come from the engine's allocator and are FREE_IT.
+-- * Character sets: the library works on single-byte Windows-1252 text, so text arguments and
+--   results are declared CHARACTER SET WIN1252 (the Cyrillic functions WIN1251). The engine
+--   converts between that and the database's and client's character sets: in a UTF8 database
+--   'ä' reaches a function as one byte and its result returns to the client as UTF-8. Functions
+--   that treat text as raw bytes say so in their family's script. No argument that a function
+--   reads is declared NONE or OCTETS, which would hand it a literal in the client's bytes: no
+--   answer depends on the connection's character set.
+-- * Lengths: a declared CSTRING length covers the longest result the function can give.
+-- * Descriptions: each function carries a COMMENT saying what it does, for tools that show it.
+-- * Rights: the engine lets only the owner and administrators call a function until EXECUTE is
+--   granted; every function here is granted to PUBLIC at the end (remove those lines, or
+--   REVOKE, to choose who may call what).
+--
+-- The file reader blob_load is not declared here: see extra/blob_load.sql for what
+-- declaring it grants.
+
+SET AUTODDL OFF;
+)";
+
+std::string all_script(const std::vector<Family>& fams) {
+    std::string s = all_head;
+    for (const auto& fam : fams) {
+        s += "\n-- ==== " + fam.name + ".sql\n\n";
+        s += family_script(fam);
+    }
+    s += "\nCOMMIT;\n\n-- ==== rights\n\n";
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions)
+            if (!f.opt_in)
+                s += "GRANT EXECUTE ON FUNCTION " + f.name + " TO PUBLIC;\n";
+    s += "\nCOMMIT;\n";
+    return s;
+}
+
+std::string drop_script(const std::vector<Family>& fams) {
+    std::string s =
+        "-- kavro: drops every function that kavro.sql declares.\n\nSET AUTODDL OFF;\n\n";
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions)
+            if (!f.opt_in)
+                s += "DROP EXTERNAL FUNCTION " + f.name + ";\n";
+    s += "\nCOMMIT;\n";
+    return s;
+}
+
+std::string opt_in_script(const Function& f) {
+    return lines(f.lead) + declaration(f) + "\nCOMMIT;\n";
+}
+
+// ---- the reference ----------------------------------------------------------------------
+
+std::string signature(const Function& f) {
+    std::string s = f.name + "(";
+    bool first = true;
+    for (const auto& a : f.args) {
+        if (f.result.kind == ResultKind::blob_parameter && &a == &f.args.back())
+            break; // the engine supplies the output blob
+        s += (first ? "" : ", ") + plain_type(a.sql);
+        first = false;
+    }
+    s += ") RETURNS ";
+    s += f.result.kind == ResultKind::blob_parameter ? "BLOB" : plain_type(f.result.sql);
+    return s;
+}
+
+std::string null_rule(const Function& f) {
+    if (!f.null_rule.empty())
+        return f.null_rule;
+    if (f.args.empty())
+        return "Takes no argument.";
+    bool blob = false;
+    for (const auto& a : f.args)
+        blob = blob || a.type == Type::blob;
+    return blob ? "SQL NULL in any argument, a NULL blob included, gives SQL NULL."
+                : "SQL NULL in any argument gives SQL NULL.";
+}
+
+std::string prose(const std::vector<std::string>& lead) {
+    // The family's comment lines, without their dashes.
+    std::string s;
+    for (const auto& l : lead) {
+        if (l.compare(0, 2, "--") != 0)
+            continue;
+        std::string t = l.size() > 3 ? l.substr(3) : "";
+        s += t + "\n";
+    }
+    return s;
+}
+
+std::string reference(const std::vector<Family>& fams) {
+    std::ostringstream o;
+    std::size_t count = 0;
+    for (const auto& fam : fams)
+        count += fam.functions.size();
+    o << "# kavro function reference\n\n"
+      << "Generated from `manifest/` (`cmake --build <build> --target manifest`); every example "
+         "below is run through the engine by the tests and must give exactly the answer shown. "
+      << count << " functions in " << fams.size() << " families.\n\n"
+      << "Conventions: positions count bytes; texts are Windows-1252 unless a family says "
+         "otherwise; a function whose name would be a reserved word or built-in of the engine "
+         "is declared as `KV_<name>`. Answers are shown as the tests read them: timestamps "
+         "with four digits of fraction, doubles with 17 significant digits, texts in quotes.\n\n"
+      << "## Families\n\n";
+    for (const auto& fam : fams)
+        o << "- [" << fam.name << "](#" << fam.name << ") (" << fam.functions.size() << ")\n";
+    for (const auto& fam : fams) {
+        o << "\n## " << fam.name << "\n\n";
+        if (!fam.functions.empty())
+            o << prose(fam.functions.front().lead);
+        for (const auto& f : fam.functions) {
+            o << "\n### " << f.name << "\n\n`" << signature(f) << "`\n\n" << f.does << "\n\n";
+            o << "NULL: " << null_rule(f) << "\n";
+            o << "UDR: `" << udr::signature(f) << "`.\n";
+            if (f.entry != lower(f.name))
+                o << "Entry point: `" << f.entry << "`.\n";
+            if (!f.deterministic)
+                o << "Not deterministic: each call may answer differently.\n";
+            if (f.opt_in)
+                o << "Not in `kavro.sql`: declared by `sql/extra/" << f.name
+                  << ".sql` only (read its notes first).\n";
+            o << "\n```\n";
+            for (const auto& e : f.examples)
+                o << e.expr << "  =>  " << e.answer << "\n";
+            o << "```\n";
+        }
+    }
+    return o.str();
+}
+
+// ---- the C++ header ---------------------------------------------------------------------
+
+std::string c_arg(const Arg& a) {
+    switch (a.type) {
+    case Type::integer:
+        return "const ISC_LONG*";
+    case Type::smallint:
+        return "const ISC_SHORT*";
+    case Type::double_precision:
+        return "const double*";
+    case Type::timestamp:
+        return "const ISC_TIMESTAMP*";
+    case Type::date:
+        return "const ISC_DATE*";
+    case Type::time:
+        return "const ISC_TIME*";
+    case Type::cstring:
+        return "const char*";
+    case Type::blob:
+        return "BLOBCALLBACK";
+    }
+    return "";
+}
+
+std::string c_result(const Result& r) {
+    if (r.kind == ResultKind::blob_parameter)
+        return "BLOBCALLBACK";
+    const bool ptr = r.kind != ResultKind::by_value;
+    std::string t;
+    switch (r.type) {
+    case Type::integer:
+        t = "ISC_LONG";
+        break;
+    case Type::smallint:
+        t = "ISC_SHORT";
+        break;
+    case Type::double_precision:
+        t = "double";
+        break;
+    case Type::timestamp:
+        t = "ISC_TIMESTAMP";
+        break;
+    case Type::date:
+        t = "ISC_DATE";
+        break;
+    case Type::time:
+        t = "ISC_TIME";
+        break;
+    case Type::cstring:
+        t = "KAVRO_TEXT_RESULT(" + std::to_string(r.length) + ")";
+        break;
+    case Type::blob:
+        break;
+    }
+    return ptr ? t + "*" : t;
+}
+
+const char* type_name(Type t) {
+    switch (t) {
+    case Type::integer:
+        return "integer";
+    case Type::smallint:
+        return "smallint";
+    case Type::double_precision:
+        return "double_precision";
+    case Type::timestamp:
+        return "timestamp";
+    case Type::date:
+        return "date";
+    case Type::time:
+        return "time";
+    case Type::cstring:
+        return "cstring";
+    case Type::blob:
+        return "blob";
+    }
+    return "";
+}
+
+const char* kind_name(ResultKind k) {
+    switch (k) {
+    case ResultKind::boxed:
+        return "boxed";
+    case ResultKind::by_value:
+        return "by_value";
+    case ResultKind::handed_back:
+        return "handed_back";
+    case ResultKind::blob_parameter:
+        return "blob_parameter";
+    }
+    return "";
+}
+
+std::string header(const std::vector<Family>& fams) {
+    std::ostringstream o;
+    o << "// Generated from manifest/ by kavro_manifest: do not edit.\n"
+         "//\n"
+         "// Every SQL entry point with the C signature its declaration implies. Each family's\n"
+         "// source sees these declarations, so a definition that differs from its row (an\n"
+         "// argument, the result, a text result's length) fails the compile there, naming the\n"
+         "// function.\n"
+         "//\n"
+         "// A text result declared CSTRING(L) is typed kavro::cstring<L>* where the functions "
+         "are\n"
+         "// defined, which is what checks a text buffer against its declared length. The engine\n"
+         "// sees a pointer to the text either way; C++ callers that only read the text (the\n"
+         "// unit tests) may take it as char* by defining KAVRO_TEXT_AS_CHARS.\n"
+         "#pragma once\n\n"
+         "#ifdef KAVRO_TEXT_AS_CHARS\n"
+         "#define KAVRO_TEXT_RESULT(L) char\n"
+         "#else\n"
+         "#define KAVRO_TEXT_RESULT(L) kavro::cstring<L>\n"
+         "#endif\n\n";
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions) {
+            o << "KAVRO_EXPORT " << c_result(f.result) << " " << f.entry << "(";
+            for (std::size_t i = 0; i < f.args.size(); ++i)
+                o << (i ? ", " : "") << c_arg(f.args[i]);
+            o << ");\n";
+        }
+    o << "\n// X(entry) for every function that kavro.sql declares, and for the opt-in ones.\n";
+    o << "#define KAVRO_ENTRY_POINTS(X)";
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions)
+            if (!f.opt_in)
+                o << " \\\n    X(" << f.entry << ")";
+    o << "\n#define KAVRO_OPT_IN_ENTRY_POINTS(X)";
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions)
+            if (f.opt_in)
+                o << " \\\n    X(" << f.entry << ")";
+    o << "\n\nnamespace kavro::manifest {\n\n"
+         "enum class Type { integer, smallint, double_precision, timestamp, date, time, cstring, "
+         "blob };\n"
+         "enum class ResultKind { boxed, by_value, handed_back, blob_parameter };\n\n"
+         "struct Arg {\n    Type type;\n    int length;\n    const char* charset;\n"
+         "    bool null;\n    const char* sql;\n};\n"
+         "struct Example {\n    const char* expr;\n    const char* answer;\n};\n"
+         "struct Function {\n    const char* name;\n    const char* entry;\n"
+         "    const char* family;\n    const Arg* args;\n    int arg_count;\n"
+         "    Type result_type;\n    int result_length;\n    const char* result_charset;\n"
+         "    ResultKind result_kind;\n    const char* result_sql;\n    bool deterministic;\n"
+         "    bool opt_in;\n    const Example* examples;\n    int example_count;\n"
+         "    const char* does;\n};\n\n";
+    int n = 0;
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions) {
+            if (!f.args.empty()) {
+                o << "inline constexpr Arg args_" << n << "[] = {";
+                for (const auto& a : f.args)
+                    o << "{Type::" << type_name(a.type) << ", " << a.length << ", "
+                      << c_quote(a.charset) << ", " << (a.null ? "true" : "false") << ", "
+                      << c_quote(a.sql) << "}, ";
+                o << "};\n";
+            }
+            o << "inline constexpr Example examples_" << n << "[] = {";
+            for (const auto& e : f.examples)
+                o << "{" << c_quote(e.expr) << ", " << c_quote(e.answer) << "}, ";
+            o << "};\n";
+            ++n;
+        }
+    o << "\ninline constexpr Function functions[] = {\n";
+    n = 0;
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions) {
+            o << "    {" << c_quote(f.name) << ", " << c_quote(f.entry) << ", " << c_quote(f.family)
+              << ", ";
+            if (f.args.empty())
+                o << "nullptr, 0, ";
+            else
+                o << "args_" << n << ", " << f.args.size() << ", ";
+            o << "Type::" << type_name(f.result.type) << ", " << f.result.length << ", "
+              << c_quote(f.result.charset) << ", ResultKind::" << kind_name(f.result.kind) << ", "
+              << c_quote(f.result.sql) << ", " << (f.deterministic ? "true" : "false") << ", "
+              << (f.opt_in ? "true" : "false") << ", examples_" << n << ", " << f.examples.size()
+              << ", " << c_quote(f.does) << "},\n";
+            ++n;
+        }
+    o << "};\n\n} // namespace kavro::manifest\n";
+    return o.str();
+}
+
+// ---- files ------------------------------------------------------------------------------
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What the source tree holds that comes from the manifest, by path below the source dir.
+std::map<std::string, std::string> outputs(const std::vector<Family>& fams) {
+    std::map<std::string, std::string> out;
+    for (const auto& fam : fams) {
+        out["sql/families/" + fam.name + ".sql"] = family_script(fam);
+        for (const auto& f : fam.functions)
+            if (f.opt_in)
+                out["sql/extra/" + f.name + ".sql"] = opt_in_script(f);
+    }
+    out["sql/kavro.sql"] = all_script(fams);
+    out["sql/kavro_drop.sql"] = drop_script(fams);
+    out["docs/functions.md"] = reference(fams);
+    for (auto& [path, text] : udr::scripts(fams))
+        out[path] = std::move(text);
+    return out;
+}
+
+void write_if_changed(const fs::path& p, const std::string& text) {
+    if (fs::exists(p) && read_file(p) == text)
+        return;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: kavro_manifest write|check|header|udr <manifest dir> <out>\n");
+        return 2;
+    }
+    const std::string mode = argv[1];
+    try {
+        const auto fams = read_all(argv[2]);
+        if (mode == "header") {
+            write_if_changed(argv[3], header(fams));
+            return 0;
+        }
+        if (mode == "udr") {
+            write_if_changed(argv[3], udr::module_source(fams));
+            return 0;
+        }
+        const fs::path root = argv[3];
+        const auto files = outputs(fams);
+        if (mode == "write") {
+            for (const auto& [path, text] : files)
+                write_if_changed(root / path, text);
+            // A family script whose family is gone goes too.
+            for (const auto& e : fs::directory_iterator(root / "sql/families"))
+                if (!files.count("sql/families/" + e.path().filename().string()))
+                    fs::remove(e.path());
+            return 0;
+        }
+        if (mode == "check") {
+            int stale = 0;
+            for (const auto& [path, text] : files)
+                if (!fs::exists(root / path) || read_file(root / path) != text) {
+                    std::fprintf(stderr, "out of date: %s\n", path.c_str());
+                    ++stale;
+                }
+            for (const auto& e : fs::directory_iterator(root / "sql/families"))
+                if (!files.count("sql/families/" + e.path().filename().string())) {
+                    std::fprintf(stderr, "not from the manifest: sql/families/%s\n",
+                                 e.path().filename().c_str());
+                    ++stale;
+                }
+            if (stale)
+                std::fprintf(stderr, "run: cmake --build <build> --target manifest\n");
+            return stale ? 1 : 0;
+        }
+        std::fprintf(stderr, "kavro_manifest: unknown mode %s\n", mode.c_str());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kavro_manifest: %s\n", e.what());
+        return 1;
+    }
+}
