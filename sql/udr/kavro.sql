@@ -32,11 +32,13 @@ CREATE FUNCTION ageinyearsnull (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinyearsnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinyearsnull IS 'As ageinyears, but NULL when the value is negative (end before start).';
-CREATE FUNCTION ageinyearsthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinyearsthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER,
+    a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinyearsthreshold' ENGINE UDR;
 COMMENT ON FUNCTION ageinyearsthreshold IS 'ageinyears clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
-CREATE FUNCTION ageinyearsthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinyearsthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinyearsthresholdnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinyearsthresholdnull IS 'As ageinyearsthreshold, then NULL when the clamped value is negative.';
@@ -52,11 +54,13 @@ CREATE FUNCTION ageinmonthsnull (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinmonthsnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinmonthsnull IS 'As ageinmonths, but NULL when the value is negative (end before start).';
-CREATE FUNCTION ageinmonthsthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinmonthsthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinmonthsthreshold' ENGINE UDR;
 COMMENT ON FUNCTION ageinmonthsthreshold IS 'ageinmonths clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
-CREATE FUNCTION ageinmonthsthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinmonthsthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinmonthsthresholdnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinmonthsthresholdnull IS 'As ageinmonthsthreshold, then NULL when the clamped value is negative.';
@@ -72,11 +76,13 @@ CREATE FUNCTION ageinweeksnull (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinweeksnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinweeksnull IS 'As ageinweeks, but NULL when the value is negative (end before start).';
-CREATE FUNCTION ageinweeksthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinweeksthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER,
+    a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinweeksthreshold' ENGINE UDR;
 COMMENT ON FUNCTION ageinweeksthreshold IS 'ageinweeks clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
-CREATE FUNCTION ageinweeksthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinweeksthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinweeksthresholdnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinweeksthresholdnull IS 'As ageinweeksthreshold, then NULL when the clamped value is negative.';
@@ -92,11 +98,13 @@ CREATE FUNCTION ageinweeksnulliso (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinweeksnulliso' ENGINE UDR;
 COMMENT ON FUNCTION ageinweeksnulliso IS 'As ageinweeksiso, but NULL when the value is negative (end before start).';
-CREATE FUNCTION ageinweeksthresholdiso (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinweeksthresholdiso (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinweeksthresholdiso' ENGINE UDR;
 COMMENT ON FUNCTION ageinweeksthresholdiso IS 'ageinweeksiso clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
-CREATE FUNCTION ageinweeksthresholdnulliso (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinweeksthresholdnulliso (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinweeksthresholdnulliso' ENGINE UDR;
 COMMENT ON FUNCTION ageinweeksthresholdnulliso IS 'As ageinweeksthresholdiso, then NULL when the clamped value is negative.';
@@ -112,11 +120,13 @@ CREATE FUNCTION ageindaysnull (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageindaysnull' ENGINE UDR;
 COMMENT ON FUNCTION ageindaysnull IS 'As ageindays, but NULL when the value is negative (end before start).';
-CREATE FUNCTION ageindaysthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageindaysthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER,
+    a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageindaysthreshold' ENGINE UDR;
 COMMENT ON FUNCTION ageindaysthreshold IS 'ageindays clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
-CREATE FUNCTION ageindaysthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageindaysthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageindaysthresholdnull' ENGINE UDR;
 COMMENT ON FUNCTION ageindaysthresholdnull IS 'As ageindaysthreshold, then NULL when the clamped value is negative.';
@@ -132,11 +142,13 @@ CREATE FUNCTION ageinhoursnull (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinhoursnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinhoursnull IS 'As ageinhours, but NULL when the value is negative (end before start).';
-CREATE FUNCTION ageinhoursthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinhoursthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER,
+    a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinhoursthreshold' ENGINE UDR;
 COMMENT ON FUNCTION ageinhoursthreshold IS 'ageinhours clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
-CREATE FUNCTION ageinhoursthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinhoursthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinhoursthresholdnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinhoursthresholdnull IS 'As ageinhoursthreshold, then NULL when the clamped value is negative.';
@@ -152,11 +164,13 @@ CREATE FUNCTION ageinminutesnull (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinminutesnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinminutesnull IS 'As ageinminutes, but NULL when the value is negative (end before start).';
-CREATE FUNCTION ageinminutesthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinminutesthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinminutesthreshold' ENGINE UDR;
 COMMENT ON FUNCTION ageinminutesthreshold IS 'ageinminutes clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
-CREATE FUNCTION ageinminutesthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinminutesthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinminutesthresholdnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinminutesthresholdnull IS 'As ageinminutesthreshold, then NULL when the clamped value is negative.';
@@ -172,11 +186,13 @@ CREATE FUNCTION ageinsecondsnull (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinsecondsnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinsecondsnull IS 'As ageinseconds, but NULL when the value is negative (end before start).';
-CREATE FUNCTION ageinsecondsthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinsecondsthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinsecondsthreshold' ENGINE UDR;
 COMMENT ON FUNCTION ageinsecondsthreshold IS 'ageinseconds clamped by min, min switch, max, max switch; a bound counts only when its switch is 1.';
-CREATE FUNCTION ageinsecondsthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION ageinsecondsthresholdnull (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinsecondsthresholdnull' ENGINE UDR;
 COMMENT ON FUNCTION ageinsecondsthresholdnull IS 'As ageinsecondsthreshold, then NULL when the clamped value is negative.';
@@ -188,7 +204,8 @@ CREATE FUNCTION ageinworkingdays (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinworkingdays' ENGINE UDR;
 COMMENT ON FUNCTION ageinworkingdays IS 'Days from start to end less the dates on the ISO weekdays named by the digits of w (67: Saturday, Sunday).';
-CREATE FUNCTION ageinworkingdaysthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER, a7 INTEGER)
+CREATE FUNCTION ageinworkingdaysthreshold (a1 TIMESTAMP, a2 TIMESTAMP, a3 INTEGER, a4 INTEGER,
+    a5 INTEGER, a6 INTEGER, a7 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ageinworkingdaysthreshold' ENGINE UDR;
 COMMENT ON FUNCTION ageinworkingdaysthreshold IS 'ageinworkingdays clamped: start, end, min, min switch, max, max switch, w; a bound counts if switch is 1.';
@@ -211,7 +228,8 @@ COMMENT ON FUNCTION zeitdifferenz IS 'a minus b in the unit ''h'' hours, ''m'' m
 
 -- ==== bases
 
-CREATE FUNCTION convertfrombase (a1 VARCHAR(256) CHARACTER SET WIN1252, a2 INTEGER, a3 VARCHAR(256) CHARACTER SET WIN1252)
+CREATE FUNCTION convertfrombase (a1 VARCHAR(256) CHARACTER SET WIN1252, a2 INTEGER,
+    a3 VARCHAR(256) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!convertfrombase' ENGINE UDR;
 COMMENT ON FUNCTION convertfrombase IS 'The digit string read in base, the alphabet''s i-th character (from 0) being digit i; wraps at 32 bits.';
@@ -306,19 +324,19 @@ CREATE FUNCTION blobcat (a1 BLOB, a2 BLOB)
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobcat' ENGINE UDR;
 COMMENT ON FUNCTION blobcat IS 'Blob a, then CR LF, then blob b.';
-CREATE FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(8184))
+CREATE FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(8186))
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobcatstr' ENGINE UDR;
 COMMENT ON FUNCTION blobcatstr IS 'The blob, then CR LF, then the text without its trailing white space.';
-CREATE FUNCTION blobsubstr (a1 BLOB, a2 VARCHAR(8184))
+CREATE FUNCTION blobsubstr (a1 BLOB, a2 VARCHAR(255))
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobsubstr' ENGINE UDR;
 COMMENT ON FUNCTION blobsubstr IS 'The 0-based position in bytes of the first occurrence of pattern in the blob''s text, -1 if there is none.';
-CREATE FUNCTION b_strpos (a1 VARCHAR(8184), a2 BLOB)
+CREATE FUNCTION b_strpos (a1 VARCHAR(255), a2 BLOB)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!b_strpos' ENGINE UDR;
 COMMENT ON FUNCTION b_strpos IS 'The 1-based position in bytes of the first occurrence of the pattern in the blob''s text, 0 if there is none.';
-CREATE FUNCTION b_textpos (a1 VARCHAR(8184), a2 BLOB)
+CREATE FUNCTION b_textpos (a1 VARCHAR(255), a2 BLOB)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!b_textpos' ENGINE UDR;
 COMMENT ON FUNCTION b_textpos IS 'As b_strpos, ignoring letter case (in UTF-8 text only the case of a to z).';
@@ -326,7 +344,8 @@ CREATE FUNCTION excelblob (a1 BLOB)
     RETURNS VARCHAR(32000) CHARACTER SET NONE DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!excelblob' ENGINE UDR;
 COMMENT ON FUNCTION excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
-CREATE FUNCTION blobreplacestring (a1 BLOB, a2 VARCHAR(4086), a3 VARCHAR(4086), a4 INTEGER, a5 INTEGER)
+CREATE FUNCTION blobreplacestring (a1 BLOB, a2 VARCHAR(255), a3 VARCHAR(255), a4 INTEGER,
+    a5 INTEGER)
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobreplacestring' ENGINE UDR;
 COMMENT ON FUNCTION blobreplacestring IS 'A blob of the blob''s text with search replaced, by the flags all and ignorecase as in replacestring.';
@@ -361,7 +380,7 @@ CREATE FUNCTION collatebr (a1 VARCHAR(32756) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!collatebr' ENGINE UDR;
 COMMENT ON FUNCTION collatebr IS 'Accented Latin-1 letters of either case as their plain capital, for sorting; every other character stays.';
-CREATE FUNCTION keyup (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION keyup (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!keyup' ENGINE UDR;
 COMMENT ON FUNCTION keyup IS 'A search key of at most n capitals and digits: accents dropped, sharp s as SS, blanks and signs removed.';
@@ -369,16 +388,18 @@ CREATE FUNCTION rot13 (a1 VARCHAR(32756) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!rot13' ENGINE UDR;
 COMMENT ON FUNCTION rot13 IS 'ASCII letters moved 13 places through the alphabet, so that applying it twice gives the text back.';
-CREATE FUNCTION convertsymbols (a1 VARCHAR(10910) CHARACTER SET WIN1252, a2 VARCHAR(10910) CHARACTER SET WIN1252,
-    a3 VARCHAR(10910) CHARACTER SET WIN1252)
+CREATE FUNCTION convertsymbols (a1 VARCHAR(32236) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252, a3 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!convertsymbols' ENGINE UDR;
 COMMENT ON FUNCTION convertsymbols IS 'Each character found in from replaced by the character at the same position in to.';
-CREATE FUNCTION stripstring (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION stripstring (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!stripstring' ENGINE UDR;
 COMMENT ON FUNCTION stripstring IS 'The text without any of the given characters.';
-CREATE FUNCTION stripstringhold (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION stripstringhold (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!stripstringhold' ENGINE UDR;
 COMMENT ON FUNCTION stripstringhold IS 'Only the characters of the text that are among the given ones, in their order.';
@@ -386,8 +407,8 @@ CREATE FUNCTION digits (a1 VARCHAR(32756) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!digits' ENGINE UDR;
 COMMENT ON FUNCTION digits IS 'Only the digits 0 to 9 of the text.';
-CREATE FUNCTION telefonnr (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
-    RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
+CREATE FUNCTION telefonnr (a1 VARCHAR(255) CHARACTER SET WIN1252, a2 INTEGER)
+    RETURNS VARCHAR(255) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!telefonnr' ENGINE UDR;
 COMMENT ON FUNCTION telefonnr IS 'The digits of a phone number (and a leading +) with the last hidden ones as *; all * if hidden is more.';
 
@@ -484,18 +505,19 @@ COMMENT ON FUNCTION code39 IS 'The Code 39 characters of a text (digits, capital
 
 -- ==== conditional
 
-CREATE FUNCTION aif (a1 VARCHAR(8112) CHARACTER SET WIN1252, a2 VARCHAR(255) CHARACTER SET WIN1252,
-    a3 VARCHAR(8112) CHARACTER SET WIN1252, a4 VARCHAR(8112) CHARACTER SET WIN1252,
-    a5 VARCHAR(8112) CHARACTER SET WIN1252)
+CREATE FUNCTION aif (a1 VARCHAR(8120) CHARACTER SET WIN1252, a2 VARCHAR(255) CHARACTER SET WIN1252,
+    a3 VARCHAR(8120) CHARACTER SET WIN1252, a4 VARCHAR(8120) CHARACTER SET WIN1252,
+    a5 VARCHAR(8120) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!aif' ENGINE UDR;
 COMMENT ON FUNCTION aif IS 'aif(l, op, r, a, b): a if l op r holds, else b; = <> < > <= >= compare texts, n= n<> n< n> n<= n>= numbers.';
-CREATE FUNCTION snvl (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION snvl (a1 VARCHAR(16376) CHARACTER SET WIN1252,
+    a2 VARCHAR(16376) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!snvl' ENGINE UDR;
 COMMENT ON FUNCTION snvl IS 'The first of two texts that is not NULL; the empty text when both are NULL.';
-CREATE FUNCTION snvl2 (a1 VARCHAR(10910) CHARACTER SET OCTETS, a2 VARCHAR(10910) CHARACTER SET WIN1252,
-    a3 VARCHAR(10910) CHARACTER SET WIN1252)
+CREATE FUNCTION snvl2 (a1 VARCHAR(10916) CHARACTER SET OCTETS,
+    a2 VARCHAR(10916) CHARACTER SET WIN1252, a3 VARCHAR(10916) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!snvl2' ENGINE UDR;
 COMMENT ON FUNCTION snvl2 IS 'a when the selector is not NULL, else b; the empty text for a NULL a or b. The selector is only tested.';
@@ -503,7 +525,7 @@ CREATE FUNCTION invl (a1 INTEGER, a2 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!invl' ENGINE UDR;
 COMMENT ON FUNCTION invl IS 'The first of two INTEGERs that is not NULL; 0 when both are NULL.';
-CREATE FUNCTION invl2 (a1 VARCHAR(32724) CHARACTER SET OCTETS, a2 INTEGER, a3 INTEGER)
+CREATE FUNCTION invl2 (a1 VARCHAR(32740) CHARACTER SET OCTETS, a2 INTEGER, a3 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!invl2' ENGINE UDR;
 COMMENT ON FUNCTION invl2 IS 'a when the selector is not NULL, else b; 0 for a NULL a or b. The selector is only tested.';
@@ -511,7 +533,7 @@ CREATE FUNCTION dnvl (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!dnvl' ENGINE UDR;
 COMMENT ON FUNCTION dnvl IS 'The first of two timestamps that is not NULL; day 0 (1858-11-17 00:00:00) when both are NULL.';
-CREATE FUNCTION dnvl2 (a1 VARCHAR(32716) CHARACTER SET OCTETS, a2 TIMESTAMP, a3 TIMESTAMP)
+CREATE FUNCTION dnvl2 (a1 VARCHAR(32732) CHARACTER SET OCTETS, a2 TIMESTAMP, a3 TIMESTAMP)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!dnvl2' ENGINE UDR;
 COMMENT ON FUNCTION dnvl2 IS 'a when the selector is not NULL, else b; day 0 (1858-11-17 00:00:00) for a NULL a or b.';
@@ -581,7 +603,8 @@ CREATE FUNCTION incdate (a1 TIMESTAMP, a2 INTEGER, a3 INTEGER, a4 INTEGER)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!incdate' ENGINE UDR;
 COMMENT ON FUNCTION incdate IS 'incdate(t, days, months, years): months first, then years (29 February becomes 28), then days.';
-CREATE FUNCTION incdatetime (a1 TIMESTAMP, a2 INTEGER, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER, a7 INTEGER)
+CREATE FUNCTION incdatetime (a1 TIMESTAMP, a2 INTEGER, a3 INTEGER, a4 INTEGER, a5 INTEGER,
+    a6 INTEGER, a7 INTEGER)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!incdatetime' ENGINE UDR;
 COMMENT ON FUNCTION incdatetime IS 'incdatetime(t, days, months, years, hours, minutes, seconds): months, years, then days and time at once.';
@@ -628,7 +651,8 @@ CREATE FUNCTION datetostr (a1 TIMESTAMP, a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(255) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!datetostr' ENGINE UDR;
 COMMENT ON FUNCTION datetostr IS 't formatted by the C library''s strftime directives (%Y, %m, %d, %H ...), names in the server''s locale.';
-CREATE FUNCTION datetostrlang (a1 TIMESTAMP, a2 VARCHAR(255) CHARACTER SET WIN1252, a3 VARCHAR(255) CHARACTER SET WIN1252)
+CREATE FUNCTION datetostrlang (a1 TIMESTAMP, a2 VARCHAR(255) CHARACTER SET WIN1252,
+    a3 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(255) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!datetostrlang' ENGINE UDR;
 COMMENT ON FUNCTION datetostrlang IS 't formatted by strftime, its English day and month names translated by a language code; ''???'' if unknown.';
@@ -864,11 +888,13 @@ CREATE FUNCTION encodetimenull (a1 INTEGER, a2 INTEGER, a3 INTEGER)
     RETURNS TIME DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!encodetimenull' ENGINE UDR;
 COMMENT ON FUNCTION encodetimenull IS 'encodetimenull(hour, minute, second) as a TIME, the same as encodetime.';
-CREATE FUNCTION encodetimestamp (a1 INTEGER, a2 INTEGER, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION encodetimestamp (a1 INTEGER, a2 INTEGER, a3 INTEGER, a4 INTEGER, a5 INTEGER,
+    a6 INTEGER)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!encodetimestamp' ENGINE UDR;
 COMMENT ON FUNCTION encodetimestamp IS 'encodetimestamp(year, month, day, hour, minute, second); a day past the month''s end counts on.';
-CREATE FUNCTION r_encodedatetime (a1 INTEGER, a2 INTEGER, a3 INTEGER, a4 INTEGER, a5 INTEGER, a6 INTEGER)
+CREATE FUNCTION r_encodedatetime (a1 INTEGER, a2 INTEGER, a3 INTEGER, a4 INTEGER, a5 INTEGER,
+    a6 INTEGER)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_encodedatetime' ENGINE UDR;
 COMMENT ON FUNCTION r_encodedatetime IS 'r_encodedatetime(day, month, year, hour, minute, second); a day past the month''s end counts on.';
@@ -880,11 +906,13 @@ CREATE FUNCTION seconds2period (a1 INTEGER)
     RETURNS VARCHAR(256) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!seconds2period' ENGINE UDR;
 COMMENT ON FUNCTION seconds2period IS 'Seconds as a period text: [-]hh:mm:ss, or [-]dd:hh:mm:ss from one day on, each field at least two digits.';
-CREATE FUNCTION addperiod (a1 VARCHAR(256) CHARACTER SET WIN1252, a2 VARCHAR(256) CHARACTER SET WIN1252)
+CREATE FUNCTION addperiod (a1 VARCHAR(256) CHARACTER SET WIN1252,
+    a2 VARCHAR(256) CHARACTER SET WIN1252)
     RETURNS VARCHAR(256) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!addperiod' ENGINE UDR;
 COMMENT ON FUNCTION addperiod IS 'The sum of two period texts ([-][days:]hh:mm:ss) as a period text, exact beyond the INTEGER range.';
-CREATE FUNCTION subperiod (a1 VARCHAR(256) CHARACTER SET WIN1252, a2 VARCHAR(256) CHARACTER SET WIN1252)
+CREATE FUNCTION subperiod (a1 VARCHAR(256) CHARACTER SET WIN1252,
+    a2 VARCHAR(256) CHARACTER SET WIN1252)
     RETURNS VARCHAR(256) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!subperiod' ENGINE UDR;
 COMMENT ON FUNCTION subperiod IS 'The first period text minus the second ([-][days:]hh:mm:ss) as a period text.';
@@ -918,11 +946,13 @@ CREATE FUNCTION indminutesbetween (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!indminutesbetween' ENGINE UDR;
 COMMENT ON FUNCTION indminutesbetween IS 'The span between two timestamps in industrial minutes (1/100 hour), its minutes rounded first; never negative.';
-CREATE FUNCTION indminutesbetweenthr (a1 TIMESTAMP, a2 TIMESTAMP, a3 TIME, a4 INTEGER, a5 TIME, a6 INTEGER)
+CREATE FUNCTION indminutesbetweenthr (a1 TIMESTAMP, a2 TIMESTAMP, a3 TIME, a4 INTEGER, a5 TIME,
+    a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!indminutesbetweenthr' ENGINE UDR;
 COMMENT ON FUNCTION indminutesbetweenthr IS 'indminutesbetween, the earlier cut up to a start TIME, the later down to an end TIME, each if its switch is 1.';
-CREATE FUNCTION indminutesbetweenthrib (a1 TIMESTAMP, a2 TIMESTAMP, a3 TIMESTAMP, a4 INTEGER, a5 TIMESTAMP, a6 INTEGER)
+CREATE FUNCTION indminutesbetweenthrib (a1 TIMESTAMP, a2 TIMESTAMP, a3 TIMESTAMP, a4 INTEGER,
+    a5 TIMESTAMP, a6 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!indminutesbetweenthrib' ENGINE UDR;
 COMMENT ON FUNCTION indminutesbetweenthrib IS 'As indminutesbetweenthr with the daily start and end given as TIMESTAMPs, whose dates play no part.';
@@ -1166,19 +1196,19 @@ CREATE FUNCTION r_setbit (a1 INTEGER, a2 INTEGER, a3 INTEGER)
     EXTERNAL NAME 'kavro_udr!r_setbit' ENGINE UDR;
 COMMENT ON FUNCTION r_setbit IS 'r_setbit(a, n, v): a with bit n set (v = 1) or cleared (v = 0); a unchanged for n outside 0-31 or other v.';
 CREATE FUNCTION intrandom (a1 INTEGER, a2 INTEGER)
-    RETURNS INTEGER DETERMINISTIC
+    RETURNS INTEGER
     EXTERNAL NAME 'kavro_udr!intrandom' ENGINE UDR;
 COMMENT ON FUNCTION intrandom IS 'intrandom(lo, hi): a pseudo-random INTEGER from lo to hi, both included.';
 CREATE FUNCTION getrandom (a1 INTEGER)
-    RETURNS INTEGER DETERMINISTIC
+    RETURNS INTEGER
     EXTERNAL NAME 'kavro_udr!getrandom' ENGINE UDR;
 COMMENT ON FUNCTION getrandom IS 'getrandom(n): a pseudo-random INTEGER from 0 to n, both included.';
 CREATE FUNCTION doublerandom (a1 INTEGER, a2 INTEGER)
-    RETURNS DOUBLE PRECISION DETERMINISTIC
+    RETURNS DOUBLE PRECISION
     EXTERNAL NAME 'kavro_udr!doublerandom' ENGINE UDR;
 COMMENT ON FUNCTION doublerandom IS 'doublerandom(lo, hi): a pseudo-random DOUBLE from lo (included) up to hi + 1 (excluded).';
 CREATE FUNCTION f_rand ()
-    RETURNS DOUBLE PRECISION DETERMINISTIC
+    RETURNS DOUBLE PRECISION
     EXTERNAL NAME 'kavro_udr!f_rand' ENGINE UDR;
 COMMENT ON FUNCTION f_rand IS 'A pseudo-random DOUBLE from 0 to 1, both included.';
 
@@ -1221,31 +1251,36 @@ CREATE FUNCTION lrtrim (a1 VARCHAR(32756) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!lrtrim' ENGINE UDR;
 COMMENT ON FUNCTION lrtrim IS 'The text without leading and trailing white space.';
-CREATE FUNCTION padleft (a1 VARCHAR(16364) CHARACTER SET WIN1252, a2 VARCHAR(16364) CHARACTER SET WIN1252, a3 INTEGER)
+CREATE FUNCTION padleft (a1 VARCHAR(32488) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!padleft' ENGINE UDR;
 COMMENT ON FUNCTION padleft IS 'The text filled on the left to width characters with fill, aligned at the text; a longer text is never cut.';
-CREATE FUNCTION r_padleft (a1 VARCHAR(16364) CHARACTER SET WIN1252, a2 INTEGER, a3 VARCHAR(16364) CHARACTER SET WIN1252)
+CREATE FUNCTION r_padleft (a1 VARCHAR(32488) CHARACTER SET WIN1252, a2 INTEGER,
+    a3 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_padleft' ENGINE UDR;
 COMMENT ON FUNCTION r_padleft IS 'padleft with width and fill swapped: the text filled on the left to width characters.';
-CREATE FUNCTION padright (a1 VARCHAR(16364) CHARACTER SET WIN1252, a2 VARCHAR(16364) CHARACTER SET WIN1252, a3 INTEGER)
+CREATE FUNCTION padright (a1 VARCHAR(32488) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!padright' ENGINE UDR;
 COMMENT ON FUNCTION padright IS 'The text filled on the right to width characters with fill, repeated; a longer text is never cut.';
-CREATE FUNCTION r_padright (a1 VARCHAR(16364) CHARACTER SET WIN1252, a2 INTEGER, a3 VARCHAR(16364) CHARACTER SET WIN1252)
+CREATE FUNCTION r_padright (a1 VARCHAR(32488) CHARACTER SET WIN1252, a2 INTEGER,
+    a3 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_padright' ENGINE UDR;
 COMMENT ON FUNCTION r_padright IS 'padright with width and fill swapped: the text filled on the right to width characters.';
-CREATE FUNCTION padcenter (a1 VARCHAR(16364) CHARACTER SET WIN1252, a2 VARCHAR(16364) CHARACTER SET WIN1252, a3 INTEGER)
+CREATE FUNCTION padcenter (a1 VARCHAR(32488) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!padcenter' ENGINE UDR;
 COMMENT ON FUNCTION padcenter IS 'The text centred in width characters, each side filled from the fill''s start; an odd extra goes to the left.';
-CREATE FUNCTION linewrap (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
+CREATE FUNCTION linewrap (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!linewrap' ENGINE UDR;
 COMMENT ON FUNCTION linewrap IS 'The next line from start (0-based), at most width characters, broken after the last white space that fits.';
-CREATE FUNCTION strofchar (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION strofchar (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strofchar' ENGINE UDR;
 COMMENT ON FUNCTION strofchar IS 'The first character of the text, n times; n below 1 gives the empty text.';
@@ -1253,23 +1288,24 @@ CREATE FUNCTION KV_SPACE (a1 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!space' ENGINE UDR;
 COMMENT ON FUNCTION KV_SPACE IS 'n spaces; n below 1 gives the empty text.';
-CREATE FUNCTION strrepeat (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION strrepeat (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strrepeat' ENGINE UDR;
 COMMENT ON FUNCTION strrepeat IS 'The text n times in a row; n below 1 gives the empty text.';
-CREATE FUNCTION repeattrim (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION repeattrim (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!repeattrim' ENGINE UDR;
 COMMENT ON FUNCTION repeattrim IS 'Every run of the character (the first of the second argument) reduced to one; other characters stay.';
 
 -- ==== phonetic
 
-CREATE FUNCTION soundex (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION soundex (a1 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(5) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!soundex' ENGINE UDR;
 COMMENT ON FUNCTION soundex IS 'The Soundex code of a name: its first letter in upper case and four digits for the consonants that follow.';
-CREATE FUNCTION gsoundex (a1 VARCHAR(32756) CHARACTER SET WIN1252)
-    RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
+CREATE FUNCTION gsoundex (a1 VARCHAR(255) CHARACTER SET WIN1252)
+    RETURNS VARCHAR(255) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!gsoundex' ENGINE UDR;
 COMMENT ON FUNCTION gsoundex IS 'A phonetic code of letters for German names (umlauts, sch, ph, ei and the like): names that sound alike agree.';
 
@@ -1319,89 +1355,99 @@ CREATE FUNCTION fixedpoint (a1 DOUBLE PRECISION, a2 INTEGER)
     RETURNS VARCHAR(256) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!fixedpoint' ENGINE UDR;
 COMMENT ON FUNCTION fixedpoint IS 'x as text with n decimals (n below 0: six), rounded as printf rounds, exact halves to even: 0.125 is 0.12.';
-CREATE FUNCTION fixedpointlang (a1 DOUBLE PRECISION, a2 INTEGER, a3 VARCHAR(256) CHARACTER SET WIN1252,
-    a4 VARCHAR(256) CHARACTER SET WIN1252)
+CREATE FUNCTION fixedpointlang (a1 DOUBLE PRECISION, a2 INTEGER,
+    a3 VARCHAR(256) CHARACTER SET WIN1252, a4 VARCHAR(256) CHARACTER SET WIN1252)
     RETURNS VARCHAR(256) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!fixedpointlang' ENGINE UDR;
 COMMENT ON FUNCTION fixedpointlang IS 'fixedpointlang(x, n, point, group): x rounded half away from zero to n decimals, with separators of choice.';
 
 -- ==== searching
 
-CREATE FUNCTION substr (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION substr (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!substr' ENGINE UDR;
 COMMENT ON FUNCTION substr IS 'The 0-based position of the first occurrence of pattern in the text, -1 if there is none.';
-CREATE FUNCTION substrnull (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION substrnull (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!substrnull' ENGINE UDR;
 COMMENT ON FUNCTION substrnull IS 'The 0-based position of the first occurrence of pattern in the text.';
-CREATE FUNCTION strsub (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION strsub (a1 VARCHAR(255) CHARACTER SET WIN1252,
+    a2 VARCHAR(32496) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strsub' ENGINE UDR;
 COMMENT ON FUNCTION strsub IS 'As substr with the arguments the other way round: the pattern first, then the text.';
-CREATE FUNCTION strsubnull (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION strsubnull (a1 VARCHAR(255) CHARACTER SET WIN1252,
+    a2 VARCHAR(32496) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strsubnull' ENGINE UDR;
 COMMENT ON FUNCTION strsubnull IS 'As substrnull with the arguments the other way round: the pattern first, then the text.';
-CREATE FUNCTION strpos (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION strpos (a1 VARCHAR(255) CHARACTER SET WIN1252,
+    a2 VARCHAR(32496) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strpos' ENGINE UDR;
 COMMENT ON FUNCTION strpos IS 'The 1-based position of the first occurrence of the pattern (first argument) in the text, 0 if there is none.';
-CREATE FUNCTION stringcount (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION stringcount (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!stringcount' ENGINE UDR;
 COMMENT ON FUNCTION stringcount IS 'The number of occurrences of pattern in the text, counted without overlap.';
-CREATE FUNCTION r_stringcount (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION r_stringcount (a1 VARCHAR(255) CHARACTER SET WIN1252,
+    a2 VARCHAR(32496) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_stringcount' ENGINE UDR;
 COMMENT ON FUNCTION r_stringcount IS 'As stringcount with the arguments the other way round: the pattern first, then the text.';
-CREATE FUNCTION equalstring (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION equalstring (a1 VARCHAR(16376) CHARACTER SET WIN1252,
+    a2 VARCHAR(16376) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!equalstring' ENGINE UDR;
 COMMENT ON FUNCTION equalstring IS '1 if the two texts are equal character for character, letter case included, else 0.';
-CREATE FUNCTION r_strcmp (a1 VARCHAR(16372) CHARACTER SET WIN1252, a2 VARCHAR(16372) CHARACTER SET WIN1252)
+CREATE FUNCTION r_strcmp (a1 VARCHAR(16376) CHARACTER SET WIN1252,
+    a2 VARCHAR(16376) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_strcmp' ENGINE UDR;
 COMMENT ON FUNCTION r_strcmp IS '-1, 0 or 1 as a sorts before, equal to or after b by Windows-1252 codes (accented letters after z).';
-CREATE FUNCTION KV_REPLACE (a1 VARCHAR(10910) CHARACTER SET WIN1252, a2 VARCHAR(10910) CHARACTER SET WIN1252,
-    a3 VARCHAR(10910) CHARACTER SET WIN1252)
+CREATE FUNCTION KV_REPLACE (a1 VARCHAR(32236) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252, a3 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!replace' ENGINE UDR;
 COMMENT ON FUNCTION KV_REPLACE IS 'The text with every occurrence of search replaced, matched exactly; an empty search changes nothing.';
-CREATE FUNCTION replacestring (a1 VARCHAR(10900) CHARACTER SET WIN1252, a2 VARCHAR(10900) CHARACTER SET WIN1252,
-    a3 VARCHAR(10900) CHARACTER SET WIN1252, a4 INTEGER, a5 INTEGER)
+CREATE FUNCTION replacestring (a1 VARCHAR(32220) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252, a3 VARCHAR(255) CHARACTER SET WIN1252, a4 INTEGER,
+    a5 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!replacestring' ENGINE UDR;
 COMMENT ON FUNCTION replacestring IS 'Replaces search in the text: every occurrence if all is not 0, else the first; ignorecase not 0 ignores case.';
 
 -- ==== substrings
 
-CREATE FUNCTION KV_LEFT (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION KV_LEFT (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!left' ENGINE UDR;
 COMMENT ON FUNCTION KV_LEFT IS 'The first n characters of the text; n below 0 gives the empty text, n beyond its length the whole text.';
-CREATE FUNCTION KV_RIGHT (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION KV_RIGHT (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!right' ENGINE UDR;
 COMMENT ON FUNCTION KV_RIGHT IS 'The last n characters of the text; n below 0 gives the empty text, n beyond its length the whole text.';
-CREATE FUNCTION mid (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
+CREATE FUNCTION mid (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!mid' ENGINE UDR;
 COMMENT ON FUNCTION mid IS 'Up to count characters from start (0-based); a start outside the text or a count below 1 gives the empty text.';
-CREATE FUNCTION mid1 (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
+CREATE FUNCTION mid1 (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!mid1' ENGINE UDR;
 COMMENT ON FUNCTION mid1 IS 'Up to count characters from start, counted from 1; a start below 1 or past the end gives the empty text.';
-CREATE FUNCTION strcopy (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
+CREATE FUNCTION strcopy (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strcopy' ENGINE UDR;
 COMMENT ON FUNCTION strcopy IS 'The same as mid: up to count characters from start (0-based).';
-CREATE FUNCTION strstuff (a1 VARCHAR(16356) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER,
-    a4 VARCHAR(16356) CHARACTER SET WIN1252)
+CREATE FUNCTION strstuff (a1 VARCHAR(32480) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER,
+    a4 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strstuff' ENGINE UDR;
 COMMENT ON FUNCTION strstuff IS 'Puts insert in place of count characters at start (1-based); a start past the end appends to the text.';
-CREATE FUNCTION strrm (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION strrm (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strrm' ENGINE UDR;
 COMMENT ON FUNCTION strrm IS 'The text without the character at position (0-based); a position outside the text removes the last character.';
@@ -1421,11 +1467,11 @@ CREATE FUNCTION ord (a1 VARCHAR(32756) CHARACTER SET WIN1252)
     RETURNS SMALLINT DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ord' ENGINE UDR;
 COMMENT ON FUNCTION ord IS 'The Windows-1252 code (0 to 255) of the first character; 0 for the empty text.';
-CREATE FUNCTION predecessor (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION predecessor (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(1) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!predecessor' ENGINE UDR;
 COMMENT ON FUNCTION predecessor IS 'One character: the first character''s code plus step, wrapping at 256 (it steps up, despite its name).';
-CREATE FUNCTION successor (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION successor (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(1) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!successor' ENGINE UDR;
 COMMENT ON FUNCTION successor IS 'One character: the first character''s code minus step, wrapping at 256 (it steps down, despite its name).';
@@ -1944,27 +1990,27 @@ COMMENT ON FUNCTION mpgbgal2lp100km IS 'Miles per imperial gallon to litres per 
 -- ==== uuid
 
 CREATE FUNCTION uuid1mac ()
-    RETURNS VARCHAR(36) CHARACTER SET WIN1252 DETERMINISTIC
+    RETURNS VARCHAR(36) CHARACTER SET WIN1252
     EXTERNAL NAME 'kavro_udr!uuid1mac' ENGINE UDR;
 COMMENT ON FUNCTION uuid1mac IS 'A new time-based (version 1) UUID in the standard form; its node is the hardware address of eth0, else random.';
 CREATE FUNCTION uuid1maccompr ()
-    RETURNS VARCHAR(22) CHARACTER SET WIN1252 DETERMINISTIC
+    RETURNS VARCHAR(22) CHARACTER SET WIN1252
     EXTERNAL NAME 'kavro_udr!uuid1maccompr' ENGINE UDR;
 COMMENT ON FUNCTION uuid1maccompr IS 'A new time-based UUID as uuid1mac makes it, in the 22-character compressed form.';
 CREATE FUNCTION uuid1rand ()
-    RETURNS VARCHAR(36) CHARACTER SET WIN1252 DETERMINISTIC
+    RETURNS VARCHAR(36) CHARACTER SET WIN1252
     EXTERNAL NAME 'kavro_udr!uuid1rand' ENGINE UDR;
 COMMENT ON FUNCTION uuid1rand IS 'A new time-based (version 1) UUID in the standard form, with a random node that is kept for the process.';
 CREATE FUNCTION uuid1randcompr ()
-    RETURNS VARCHAR(22) CHARACTER SET WIN1252 DETERMINISTIC
+    RETURNS VARCHAR(22) CHARACTER SET WIN1252
     EXTERNAL NAME 'kavro_udr!uuid1randcompr' ENGINE UDR;
 COMMENT ON FUNCTION uuid1randcompr IS 'A new time-based UUID as uuid1rand makes it, in the 22-character compressed form.';
 CREATE FUNCTION uuid4 ()
-    RETURNS VARCHAR(36) CHARACTER SET WIN1252 DETERMINISTIC
+    RETURNS VARCHAR(36) CHARACTER SET WIN1252
     EXTERNAL NAME 'kavro_udr!uuid4' ENGINE UDR;
 COMMENT ON FUNCTION uuid4 IS 'A new random (version 4) UUID in the standard 36-character form.';
 CREATE FUNCTION uuid4compr ()
-    RETURNS VARCHAR(22) CHARACTER SET WIN1252 DETERMINISTIC
+    RETURNS VARCHAR(22) CHARACTER SET WIN1252
     EXTERNAL NAME 'kavro_udr!uuid4compr' ENGINE UDR;
 COMMENT ON FUNCTION uuid4compr IS 'A new random (version 4) UUID in the 22-character compressed form.';
 
@@ -2056,32 +2102,34 @@ CREATE FUNCTION wordcount (a1 VARCHAR(32756) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!wordcount' ENGINE UDR;
 COMMENT ON FUNCTION wordcount IS 'The number of words: runs of characters that are not white space.';
-CREATE FUNCTION r_wordcount (a1 VARCHAR(32472) CHARACTER SET WIN1252, a2 VARCHAR(255) CHARACTER SET WIN1252, a3 INTEGER)
+CREATE FUNCTION r_wordcount (a1 VARCHAR(32488) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252, a3 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_wordcount' ENGINE UDR;
 COMMENT ON FUNCTION r_wordcount IS 'Mode 0: the number of words between runs of delimiters; any other mode: the number of fields, empty ones too.';
-CREATE FUNCTION wordnum (a1 VARCHAR(32456) CHARACTER SET WIN1252, a2 INTEGER, a3 VARCHAR(255) CHARACTER SET WIN1252,
-    a4 INTEGER)
+CREATE FUNCTION wordnum (a1 VARCHAR(32480) CHARACTER SET WIN1252, a2 INTEGER,
+    a3 VARCHAR(255) CHARACTER SET WIN1252, a4 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!wordnum' ENGINE UDR;
 COMMENT ON FUNCTION wordnum IS 'Word n (1-based) between runs of delimiters in mode 0, else field n between single delimiters; '''' if none.';
-CREATE FUNCTION findword (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION findword (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!findword' ENGINE UDR;
 COMMENT ON FUNCTION findword IS 'The word at or after position (0-based) up to the next blank; from inside a word, the rest of it.';
-CREATE FUNCTION findnthword (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION findnthword (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!findnthword' ENGINE UDR;
 COMMENT ON FUNCTION findnthword IS 'Word n, counted from 0, of a text whose words are separated by blanks.';
-CREATE FUNCTION findwordindex (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION findwordindex (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!findwordindex' ENGINE UDR;
 COMMENT ON FUNCTION findwordindex IS 'The position (0-based, from start on) where the next word begins, at an ASCII letter or digit; -1 if none.';
-CREATE FUNCTION findwordindexnull (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION findwordindexnull (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!findwordindexnull' ENGINE UDR;
 COMMENT ON FUNCTION findwordindexnull IS 'The position (0-based, from start on) where the next word begins, at an ASCII letter or digit.';
-CREATE FUNCTION stringlistitem (a1 VARCHAR(32488) CHARACTER SET WIN1252, a2 VARCHAR(255) CHARACTER SET WIN1252)
+CREATE FUNCTION stringlistitem (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+    a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!stringlistitem' ENGINE UDR;
 COMMENT ON FUNCTION stringlistitem IS 'The item name=value, found by its name, of a list of items each in double quotation marks.';
@@ -2089,8 +2137,8 @@ CREATE FUNCTION excelstring (a1 VARCHAR(32756) CHARACTER SET WIN1252)
     RETURNS VARCHAR(31999) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!excelstring' ENGINE UDR;
 COMMENT ON FUNCTION excelstring IS 'The text quoted for a CSV file: in double quotes, inner quotes doubled, CRs dropped; cut at 31999 characters.';
-CREATE FUNCTION domainfromemail (a1 VARCHAR(32756) CHARACTER SET WIN1252)
-    RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
+CREATE FUNCTION domainfromemail (a1 VARCHAR(255) CHARACTER SET WIN1252)
+    RETURNS VARCHAR(255) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!domainfromemail' ENGINE UDR;
 COMMENT ON FUNCTION domainfromemail IS 'The part of an e-mail address after the first @, without trailing white space; '''' if there is no @.';
 

@@ -212,10 +212,11 @@ std::string sql_text(Sql t, unsigned length, unsigned charset) {
                      : charset == cs_none    ? "NONE"
                      : charset == cs_utf8    ? "UTF8"
                                              : nullptr;
-    const std::string text = "VARCHAR(" + std::to_string(length) + ")";
+    const std::string text = std::string("VARCHAR(") + std::to_string(length) + ")";
     if (charset == cs_database)
         return text + " (of the database's character set)";
-    return text + " CHARACTER SET " + (cs ? std::string(cs) : "#" + std::to_string(charset));
+    return text + " CHARACTER SET " +
+           (cs ? std::string(cs) : std::string("#") + std::to_string(charset));
 }
 
 // The most bytes a character takes in the character sets a database may have; 0 where unknown.
@@ -309,8 +310,10 @@ void check_declaration(Status* st, const Function& f, Firebird::IRoutineMetadata
             const In& a = f.args[i];
             const auto got = field_of(st, in, i);
             if (!got || !matches(*got, a.type, a.length, a.charset))
-                problem = "argument " + std::to_string(i + 1) + " is declared " + described(got) +
-                          ", the module takes " + sql_text(a.type, a.length, a.charset);
+                problem = std::string("argument ") + std::to_string(i + 1) +
+                          std::string(" is declared ") + described(got) +
+                          std::string(", the module takes ") +
+                          sql_text(a.type, a.length, a.charset);
         }
     }
     if (problem.empty()) {
@@ -318,8 +321,8 @@ void check_declaration(Status* st, const Function& f, Firebird::IRoutineMetadata
         const Out& r = f.result;
         const auto got = m == 1 ? field_of(st, out, 0) : std::nullopt;
         if (!got || !matches(*got, r.type, r.length, r.charset))
-            problem = "the result is declared " + described(got) + ", the module returns " +
-                      sql_text(r.type, r.length, r.charset);
+            problem = std::string("the result is declared ") + described(got) +
+                      ", the module returns " + sql_text(r.type, r.length, r.charset);
     }
     if (!problem.empty()) {
         const std::string text = std::string("kavro: ") + md->getName(st) +

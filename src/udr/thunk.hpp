@@ -15,6 +15,7 @@
 
 #include <firebird/Interface.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -331,9 +332,14 @@ void put(const Call& c, unsigned char* out, T r) {
             static_assert(R.length <= text_result<V>::longest,
                           "the UDR result is declared longer than the entry point's text");
             const char* text = reinterpret_cast<const char*>(r);
-            const std::size_t len = std::strlen(text);
-            if (len > c.out.length)
-                fail_truncation(c.status, c.out.length, len);
+            std::size_t len = std::strlen(text);
+            if (len > c.out.length) {
+                // Trailing blanks beyond the declaration are cut without a word, as the engine
+                // cuts them from a UDF's result; anything else fails.
+                if (std::any_of(text + c.out.length, text + len, [](char ch) { return ch != ' '; }))
+                    fail_truncation(c.status, c.out.length, len);
+                len = c.out.length;
+            }
             const auto n = static_cast<ISC_USHORT>(len);
             std::memcpy(field, &n, sizeof n);
             std::memcpy(field + sizeof n, text, len);

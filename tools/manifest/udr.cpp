@@ -52,12 +52,10 @@ int bytes_per_char(const std::string& charset) {
     return charset.empty() || charset == "UTF8" ? 4 : 1;
 }
 
-// The largest input message the engine serves without allocating one per call, by the number of
-// fields: measured on Firebird 3.0 (bench/front_ends.sh), 32,760 bytes for one field and 8 bytes
-// less for each further one.
-int fast_message(std::size_t fields) {
-    return 32760 - 8 * static_cast<int>(fields > 0 ? fields - 1 : 0);
-}
+// The largest input message the engine serves without a slow copy: on Firebird 3.0 a message of
+// 32,762 bytes or more costs about 11 us more per call than one of 32,760, for one text argument,
+// a text and integers, or two texts alike (measured, bench/front_ends.sh).
+constexpr int fast_message = 32760;
 
 int align(int offset, int to) {
     return (offset + to - 1) / to * to;
@@ -102,7 +100,8 @@ std::string sql_type(Type t, int length, const std::string& charset) {
     case Type::cstring:
         break;
     }
-    std::string s = "VARCHAR(" + std::to_string(length) + ")";
+    std::string s = "VARCHAR(";
+    s += std::to_string(length) + ")";
     if (!charset.empty())
         s += " CHARACTER SET " + charset;
     return s;
@@ -114,20 +113,31 @@ std::string result_type(const Function& f, const Lengths& l) {
     return sql_type(f.result.type, l.result, f.result.charset);
 }
 
-// "(a1 TIMESTAMP, a2 INTEGER) RETURNS TIMESTAMP", wrapped as the scripts are.
-std::string header(const Function& f, const Lengths& l, const std::string& indent) {
+// "(a1 TIMESTAMP, a2 INTEGER) RETURNS TIMESTAMP", wrapped at 100 columns as the scripts are; the
+// first line already holds `lead` characters.
+std::string header(const Function& f, const Lengths& l, const std::string& indent,
+                   std::size_t lead) {
     const auto args = sql_args(f);
     std::string s = "(";
     std::string line;
+    std::size_t used = lead + 1;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string piece = "a" + std::to_string(i + 1) + " " +
-                            sql_type(args[i].type, l.args[i], args[i].charset) +
-                            (i + 1 < args.size() ? "," : ")");
-        if (!line.empty() && indent.size() + 4 + line.size() + 1 + piece.size() > 100) {
-            s += line + "\n" + indent + "    ";
+        std::string piece = "a";
+        piece += std::to_string(i + 1);
+        piece += ' ';
+        piece += sql_type(args[i].type, l.args[i], args[i].charset);
+        piece += i + 1 < args.size() ? "," : ")";
+        if (!line.empty() && used + line.size() + 1 + piece.size() > 100) {
+            s += line;
+            s += '\n';
+            s += indent;
+            s += "    ";
             line.clear();
+            used = indent.size() + 4;
         }
-        line += (line.empty() ? "" : " ") + piece;
+        if (!line.empty())
+            line += ' ';
+        line += piece;
     }
     if (args.empty())
         line = ")";
@@ -141,8 +151,9 @@ std::string external_name(const Function& f) {
 
 std::string create(const Function& f, const std::string& verb) {
     const Lengths l = lengths_of(f);
-    return verb + " FUNCTION " + f.name + " " + header(f, l, "") +
-           (f.deterministic ? " DETERMINISTIC" : "") + "\n    " + external_name(f) + ";\n";
+    const std::string lead = verb + " FUNCTION " + f.name + " ";
+    return lead + header(f, l, "", lead.size()) + (f.deterministic ? " DETERMINISTIC" : "") +
+           "\n    " + external_name(f) + ";\n";
 }
 
 std::string lines(const std::vector<std::string>& v) {
@@ -244,14 +255,16 @@ BEGIN
 )";
     each(fams, false, [&](const Family&, const Function& f) {
         const Lengths l = lengths_of(f);
-        s += "  FUNCTION " + f.name + " " + header(f, l, "  ") +
-             (f.deterministic ? " DETERMINISTIC" : "") + ";\n";
+        const std::string lead = "  FUNCTION " + f.name + " ";
+        s += lead + header(f, l, "  ", lead.size()) + (f.deterministic ? " DETERMINISTIC" : "") +
+             ";\n";
     });
     s += "END^\n\nCREATE PACKAGE BODY KAVRO\nAS\nBEGIN\n";
     each(fams, false, [&](const Family&, const Function& f) {
         const Lengths l = lengths_of(f);
-        s += "  FUNCTION " + f.name + " " + header(f, l, "  ") +
-             (f.deterministic ? " DETERMINISTIC" : "") + "\n      " + external_name(f) + ";\n";
+        const std::string lead = "  FUNCTION " + f.name + " ";
+        s += lead + header(f, l, "  ", lead.size()) + (f.deterministic ? " DETERMINISTIC" : "") +
+             "\n      " + external_name(f) + ";\n";
     });
     s +=
         "END^\n\nSET TERM ; ^\n\nCOMMIT;\n\nGRANT EXECUTE ON PACKAGE KAVRO TO PUBLIC;\n\nCOMMIT;\n";
@@ -295,8 +308,8 @@ Lengths lengths_of(const Function& f) {
         if (!list.empty() || !args.empty())
             wish = split(list, ',');
         if (wish.size() != args.size())
-            fail(f, "udr names " + std::to_string(wish.size()) + " arguments, the function has " +
-                        std::to_string(args.size()));
+            fail(f, std::string("udr names ") + std::to_string(wish.size()) +
+                        " arguments, the function has " + std::to_string(args.size()));
     }
     Lengths l;
     std::vector<bool> shrinks(args.size(), false);
@@ -305,7 +318,8 @@ Lengths lengths_of(const Function& f) {
         const std::string& w = wish[i];
         if (a.type != Type::cstring) {
             if (w != "-" && w != "=")
-                fail(f, "udr: argument " + std::to_string(i + 1) + " is no text: write -");
+                fail(f, std::string("udr: argument ") + std::to_string(i + 1) +
+                            " is no text: write -");
             l.args.push_back(0);
             continue;
         }
@@ -315,17 +329,18 @@ Lengths lengths_of(const Function& f) {
         } else if (is_number(w)) {
             n = std::stoi(w);
             if (n < 1 || n > std::min(a.length, longest_varchar))
-                fail(f, "udr: argument " + std::to_string(i + 1) + " cannot be VARCHAR(" + w + ")");
+                fail(f, std::string("udr: argument ") + std::to_string(i + 1) +
+                            " cannot be VARCHAR(" + w + ")");
         } else if (w == "=") {
             shrinks[i] = n > short_text;
         } else {
-            fail(f, "udr: argument " + std::to_string(i + 1) + ": " + w +
+            fail(f, std::string("udr: argument ") + std::to_string(i + 1) + ": " + w +
                         " is not =, short, - or a number");
         }
         l.args.push_back(n);
     }
     // The long texts shrink alike until the message is fast.
-    const int fast = fast_message(args.size());
+    const int fast = fast_message;
     if (message_length(f, l.args) > fast) {
         int most = 0;
         for (std::size_t i = 0; i < args.size(); ++i)

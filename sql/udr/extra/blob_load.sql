@@ -22,7 +22,7 @@
 -- Through the UDR module: the same function, with the same rights to choose.
 
 CREATE FUNCTION blob_load (a1 VARCHAR(1024) CHARACTER SET NONE)
-    RETURNS BLOB DETERMINISTIC
+    RETURNS BLOB
     EXTERNAL NAME 'kavro_udr!blob_load' ENGINE UDR;
 COMMENT ON FUNCTION blob_load IS 'A blob of the bytes of a regular file of the database server, read with the server''s rights.';
 
