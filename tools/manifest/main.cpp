@@ -428,7 +428,7 @@ std::map<std::string, std::string> outputs(const std::vector<Family>& fams) {
     out["sql/kavro.sql"] = all_script(fams);
     out["sql/kavro_drop.sql"] = drop_script(fams);
     out["docs/functions.md"] = reference(fams);
-    for (auto& [path, text] : udr::scripts(fams))
+    for (auto& [path, text] : udr::scripts(fams, declaration))
         out[path] = std::move(text);
     return out;
 }

@@ -29,6 +29,7 @@
 
 #include "manifest.hpp"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,8 +58,11 @@ int message_length(const Function& f, const std::vector<int>& lengths);
 // The module's table: every function's entry point, declaration and thunk (C++).
 std::string module_source(const std::vector<Family>& fams);
 
-// The scripts under sql/udr/, by path below the source dir.
-std::map<std::string, std::string> scripts(const std::vector<Family>& fams);
+// The scripts under sql/udr/, by path below the source dir. `udf_declaration` is a function's
+// UDF declaration (DECLARE EXTERNAL FUNCTION ...;, then its COMMENT ...;), for the way back.
+std::map<std::string, std::string>
+scripts(const std::vector<Family>& fams,
+        const std::function<std::string(const Function&)>& udf_declaration);
 
 // The UDR form of a function for the reference: its SQL arguments and result.
 std::string signature(const Function& f);
