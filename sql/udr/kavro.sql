@@ -5,16 +5,15 @@
 --   isql-fb -i udr/kavro.sql <database>
 --
 -- * The same names, NULL behaviour and answers as the UDF declarations (../kavro.sql), and
---   the same character sets. The engine checks every call's message against the module: a
---   declaration that differs from what the module expects fails when it is made, naming the
---   function.
--- * Texts are VARCHARs, whose lengths follow the library's length policy (docs/udr.md): a text
---   keeps its UDF length, at most 32,765 (the longest VARCHAR); codes, names, formats and the
---   like take 255 characters; and the texts of one function stay together below the size the
---   engine handles fast, so the longest texts take 32,7xx characters or, shared between two or
---   more texts, less. A text longer than its declaration fails the statement with "string
---   right truncation" (trailing blanks are cut to fit without a word, as for the UDFs); the
---   reference (docs/functions.md) gives every function's UDR lengths.
+--   the same character sets. The module checks each declaration against its entry point when
+--   the declaration is made: one that differs in a type or a length fails, naming the function.
+-- * Texts are VARCHARs, whose lengths follow the library's length policy (README, "Text lengths
+--   of the UDR declarations"): a text keeps its UDF length, at most 32,765 (the longest
+--   VARCHAR); codes, names, formats and the like take 255 characters; and the texts a function
+--   works on share what stays below the size of an input message the engine handles fast: one
+--   such text takes up to 32,732 characters, two 16,364 each. A text longer than its
+--   declaration fails the statement with "string right truncation" (trailing blanks are cut to
+--   fit without a word, as for the UDFs); docs/functions.md gives every function's UDR lengths.
 -- * Deterministic functions are declared DETERMINISTIC.
 -- * Rights: every function is granted to PUBLIC at the end, as in ../kavro.sql.
 --
@@ -316,7 +315,7 @@ CREATE FUNCTION blobwordcount (a1 BLOB)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobwordcount' ENGINE UDR;
 COMMENT ON FUNCTION blobwordcount IS 'The number of words of the blob''s text, words being separated by spaces, tabs and line feeds.';
-CREATE FUNCTION strblob (a1 VARCHAR(8189))
+CREATE FUNCTION strblob (a1 VARCHAR(8183))
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strblob' ENGINE UDR;
 COMMENT ON FUNCTION strblob IS 'A blob holding the text without its trailing white space.';
@@ -324,7 +323,7 @@ CREATE FUNCTION blobcat (a1 BLOB, a2 BLOB)
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobcat' ENGINE UDR;
 COMMENT ON FUNCTION blobcat IS 'Blob a, then CR LF, then blob b.';
-CREATE FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(8186))
+CREATE FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(8180))
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobcatstr' ENGINE UDR;
 COMMENT ON FUNCTION blobcatstr IS 'The blob, then CR LF, then the text without its trailing white space.';
@@ -352,58 +351,58 @@ COMMENT ON FUNCTION blobreplacestring IS 'A blob of the blob''s text with search
 
 -- ==== case_tables
 
-CREATE FUNCTION KV_UPPER (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION KV_UPPER (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!upper' ENGINE UDR;
 COMMENT ON FUNCTION KV_UPPER IS 'Upper case of Western European text: a to z and the accented Latin-1 letters; sharp s stays as it is.';
-CREATE FUNCTION KV_LOWER (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION KV_LOWER (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!lower' ENGINE UDR;
 COMMENT ON FUNCTION KV_LOWER IS 'Lower case of Western European text: A to Z and the accented Latin-1 capitals.';
-CREATE FUNCTION rupper (a1 VARCHAR(32756) CHARACTER SET WIN1251)
+CREATE FUNCTION rupper (a1 VARCHAR(32732) CHARACTER SET WIN1251)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1251 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!rupper' ENGINE UDR;
 COMMENT ON FUNCTION rupper IS 'Upper case of Cyrillic text (Windows-1251): a to z, the Russian letters, and Ukrainian i, ie and yi.';
-CREATE FUNCTION rlower (a1 VARCHAR(32756) CHARACTER SET WIN1251)
+CREATE FUNCTION rlower (a1 VARCHAR(32732) CHARACTER SET WIN1251)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1251 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!rlower' ENGINE UDR;
 COMMENT ON FUNCTION rlower IS 'Lower case of Cyrillic text (Windows-1251): A to Z, the Russian letters, and Ukrainian I, Ie and Yi.';
-CREATE FUNCTION rlatin (a1 VARCHAR(32756) CHARACTER SET WIN1251)
+CREATE FUNCTION rlatin (a1 VARCHAR(32732) CHARACTER SET WIN1251)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1251 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!rlatin' ENGINE UDR;
 COMMENT ON FUNCTION rlatin IS 'Cyrillic text (Windows-1251) in Latin letters, one for each (Zh, Y and Ya as J; hard and soft sign as _).';
-CREATE FUNCTION propercase (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION propercase (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!propercase' ENGINE UDR;
 COMMENT ON FUNCTION propercase IS 'Each word with its first letter in upper case and the rest in lower case; apostrophes and hyphens end words.';
-CREATE FUNCTION collatebr (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION collatebr (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!collatebr' ENGINE UDR;
 COMMENT ON FUNCTION collatebr IS 'Accented Latin-1 letters of either case as their plain capital, for sorting; every other character stays.';
-CREATE FUNCTION keyup (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION keyup (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!keyup' ENGINE UDR;
 COMMENT ON FUNCTION keyup IS 'A search key of at most n capitals and digits: accents dropped, sharp s as SS, blanks and signs removed.';
-CREATE FUNCTION rot13 (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION rot13 (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!rot13' ENGINE UDR;
 COMMENT ON FUNCTION rot13 IS 'ASCII letters moved 13 places through the alphabet, so that applying it twice gives the text back.';
-CREATE FUNCTION convertsymbols (a1 VARCHAR(32236) CHARACTER SET WIN1252,
+CREATE FUNCTION convertsymbols (a1 VARCHAR(32212) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252, a3 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!convertsymbols' ENGINE UDR;
 COMMENT ON FUNCTION convertsymbols IS 'Each character found in from replaced by the character at the same position in to.';
-CREATE FUNCTION stripstring (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+CREATE FUNCTION stripstring (a1 VARCHAR(32472) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!stripstring' ENGINE UDR;
 COMMENT ON FUNCTION stripstring IS 'The text without any of the given characters.';
-CREATE FUNCTION stripstringhold (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+CREATE FUNCTION stripstringhold (a1 VARCHAR(32472) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!stripstringhold' ENGINE UDR;
 COMMENT ON FUNCTION stripstringhold IS 'Only the characters of the text that are among the given ones, in their order.';
-CREATE FUNCTION digits (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION digits (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!digits' ENGINE UDR;
 COMMENT ON FUNCTION digits IS 'Only the digits 0 to 9 of the text.';
@@ -505,19 +504,19 @@ COMMENT ON FUNCTION code39 IS 'The Code 39 characters of a text (digits, capital
 
 -- ==== conditional
 
-CREATE FUNCTION aif (a1 VARCHAR(8120) CHARACTER SET WIN1252, a2 VARCHAR(255) CHARACTER SET WIN1252,
-    a3 VARCHAR(8120) CHARACTER SET WIN1252, a4 VARCHAR(8120) CHARACTER SET WIN1252,
-    a5 VARCHAR(8120) CHARACTER SET WIN1252)
+CREATE FUNCTION aif (a1 VARCHAR(8114) CHARACTER SET WIN1252, a2 VARCHAR(255) CHARACTER SET WIN1252,
+    a3 VARCHAR(8114) CHARACTER SET WIN1252, a4 VARCHAR(8114) CHARACTER SET WIN1252,
+    a5 VARCHAR(8114) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!aif' ENGINE UDR;
 COMMENT ON FUNCTION aif IS 'aif(l, op, r, a, b): a if l op r holds, else b; = <> < > <= >= compare texts, n= n<> n< n> n<= n>= numbers.';
-CREATE FUNCTION snvl (a1 VARCHAR(16376) CHARACTER SET WIN1252,
-    a2 VARCHAR(16376) CHARACTER SET WIN1252)
+CREATE FUNCTION snvl (a1 VARCHAR(16364) CHARACTER SET WIN1252,
+    a2 VARCHAR(16364) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!snvl' ENGINE UDR;
 COMMENT ON FUNCTION snvl IS 'The first of two texts that is not NULL; the empty text when both are NULL.';
-CREATE FUNCTION snvl2 (a1 VARCHAR(10916) CHARACTER SET OCTETS,
-    a2 VARCHAR(10916) CHARACTER SET WIN1252, a3 VARCHAR(10916) CHARACTER SET WIN1252)
+CREATE FUNCTION snvl2 (a1 VARCHAR(10908) CHARACTER SET OCTETS,
+    a2 VARCHAR(10908) CHARACTER SET WIN1252, a3 VARCHAR(10908) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!snvl2' ENGINE UDR;
 COMMENT ON FUNCTION snvl2 IS 'a when the selector is not NULL, else b; the empty text for a NULL a or b. The selector is only tested.';
@@ -525,7 +524,7 @@ CREATE FUNCTION invl (a1 INTEGER, a2 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!invl' ENGINE UDR;
 COMMENT ON FUNCTION invl IS 'The first of two INTEGERs that is not NULL; 0 when both are NULL.';
-CREATE FUNCTION invl2 (a1 VARCHAR(32740) CHARACTER SET OCTETS, a2 INTEGER, a3 INTEGER)
+CREATE FUNCTION invl2 (a1 VARCHAR(32716) CHARACTER SET OCTETS, a2 INTEGER, a3 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!invl2' ENGINE UDR;
 COMMENT ON FUNCTION invl2 IS 'a when the selector is not NULL, else b; 0 for a NULL a or b. The selector is only tested.';
@@ -533,7 +532,7 @@ CREATE FUNCTION dnvl (a1 TIMESTAMP, a2 TIMESTAMP)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!dnvl' ENGINE UDR;
 COMMENT ON FUNCTION dnvl IS 'The first of two timestamps that is not NULL; day 0 (1858-11-17 00:00:00) when both are NULL.';
-CREATE FUNCTION dnvl2 (a1 VARCHAR(32732) CHARACTER SET OCTETS, a2 TIMESTAMP, a3 TIMESTAMP)
+CREATE FUNCTION dnvl2 (a1 VARCHAR(32708) CHARACTER SET OCTETS, a2 TIMESTAMP, a3 TIMESTAMP)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!dnvl2' ENGINE UDR;
 COMMENT ON FUNCTION dnvl2 IS 'a when the selector is not NULL, else b; day 0 (1858-11-17 00:00:00) for a NULL a or b.';
@@ -1214,7 +1213,7 @@ COMMENT ON FUNCTION f_rand IS 'A pseudo-random DOUBLE from 0 to 1, both included
 
 -- ==== md5
 
-CREATE FUNCTION encryptmd5 (a1 VARCHAR(8189))
+CREATE FUNCTION encryptmd5 (a1 VARCHAR(8183))
     RETURNS VARCHAR(32) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!encryptmd5' ENGINE UDR;
 COMMENT ON FUNCTION encryptmd5 IS 'The MD5 digest of the text''s bytes as 32 lower-case hexadecimal digits (a digest: nothing is encrypted).';
@@ -1239,48 +1238,48 @@ COMMENT ON FUNCTION numinwords IS 'x spelled digit by digit in the language of a
 
 -- ==== padding
 
-CREATE FUNCTION ltrim (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION ltrim (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ltrim' ENGINE UDR;
 COMMENT ON FUNCTION ltrim IS 'The text without its leading white space; the no-break space does not count as white space.';
-CREATE FUNCTION rtrim (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION rtrim (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!rtrim' ENGINE UDR;
 COMMENT ON FUNCTION rtrim IS 'The text without its trailing white space.';
-CREATE FUNCTION lrtrim (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION lrtrim (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!lrtrim' ENGINE UDR;
 COMMENT ON FUNCTION lrtrim IS 'The text without leading and trailing white space.';
-CREATE FUNCTION padleft (a1 VARCHAR(32488) CHARACTER SET WIN1252,
+CREATE FUNCTION padleft (a1 VARCHAR(32464) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!padleft' ENGINE UDR;
 COMMENT ON FUNCTION padleft IS 'The text filled on the left to width characters with fill, aligned at the text; a longer text is never cut.';
-CREATE FUNCTION r_padleft (a1 VARCHAR(32488) CHARACTER SET WIN1252, a2 INTEGER,
+CREATE FUNCTION r_padleft (a1 VARCHAR(32464) CHARACTER SET WIN1252, a2 INTEGER,
     a3 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_padleft' ENGINE UDR;
 COMMENT ON FUNCTION r_padleft IS 'padleft with width and fill swapped: the text filled on the left to width characters.';
-CREATE FUNCTION padright (a1 VARCHAR(32488) CHARACTER SET WIN1252,
+CREATE FUNCTION padright (a1 VARCHAR(32464) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!padright' ENGINE UDR;
 COMMENT ON FUNCTION padright IS 'The text filled on the right to width characters with fill, repeated; a longer text is never cut.';
-CREATE FUNCTION r_padright (a1 VARCHAR(32488) CHARACTER SET WIN1252, a2 INTEGER,
+CREATE FUNCTION r_padright (a1 VARCHAR(32464) CHARACTER SET WIN1252, a2 INTEGER,
     a3 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_padright' ENGINE UDR;
 COMMENT ON FUNCTION r_padright IS 'padright with width and fill swapped: the text filled on the right to width characters.';
-CREATE FUNCTION padcenter (a1 VARCHAR(32488) CHARACTER SET WIN1252,
+CREATE FUNCTION padcenter (a1 VARCHAR(32464) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!padcenter' ENGINE UDR;
 COMMENT ON FUNCTION padcenter IS 'The text centred in width characters, each side filled from the fill''s start; an odd extra goes to the left.';
-CREATE FUNCTION linewrap (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
+CREATE FUNCTION linewrap (a1 VARCHAR(32716) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!linewrap' ENGINE UDR;
 COMMENT ON FUNCTION linewrap IS 'The next line from start (0-based), at most width characters, broken after the last white space that fits.';
-CREATE FUNCTION strofchar (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION strofchar (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strofchar' ENGINE UDR;
 COMMENT ON FUNCTION strofchar IS 'The first character of the text, n times; n below 1 gives the empty text.';
@@ -1288,11 +1287,11 @@ CREATE FUNCTION KV_SPACE (a1 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!space' ENGINE UDR;
 COMMENT ON FUNCTION KV_SPACE IS 'n spaces; n below 1 gives the empty text.';
-CREATE FUNCTION strrepeat (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION strrepeat (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strrepeat' ENGINE UDR;
 COMMENT ON FUNCTION strrepeat IS 'The text n times in a row; n below 1 gives the empty text.';
-CREATE FUNCTION repeattrim (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+CREATE FUNCTION repeattrim (a1 VARCHAR(32472) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!repeattrim' ENGINE UDR;
@@ -1363,57 +1362,57 @@ COMMENT ON FUNCTION fixedpointlang IS 'fixedpointlang(x, n, point, group): x rou
 
 -- ==== searching
 
-CREATE FUNCTION substr (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+CREATE FUNCTION substr (a1 VARCHAR(32472) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!substr' ENGINE UDR;
 COMMENT ON FUNCTION substr IS 'The 0-based position of the first occurrence of pattern in the text, -1 if there is none.';
-CREATE FUNCTION substrnull (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+CREATE FUNCTION substrnull (a1 VARCHAR(32472) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!substrnull' ENGINE UDR;
 COMMENT ON FUNCTION substrnull IS 'The 0-based position of the first occurrence of pattern in the text.';
 CREATE FUNCTION strsub (a1 VARCHAR(255) CHARACTER SET WIN1252,
-    a2 VARCHAR(32496) CHARACTER SET WIN1252)
+    a2 VARCHAR(32472) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strsub' ENGINE UDR;
 COMMENT ON FUNCTION strsub IS 'As substr with the arguments the other way round: the pattern first, then the text.';
 CREATE FUNCTION strsubnull (a1 VARCHAR(255) CHARACTER SET WIN1252,
-    a2 VARCHAR(32496) CHARACTER SET WIN1252)
+    a2 VARCHAR(32472) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strsubnull' ENGINE UDR;
 COMMENT ON FUNCTION strsubnull IS 'As substrnull with the arguments the other way round: the pattern first, then the text.';
 CREATE FUNCTION strpos (a1 VARCHAR(255) CHARACTER SET WIN1252,
-    a2 VARCHAR(32496) CHARACTER SET WIN1252)
+    a2 VARCHAR(32472) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strpos' ENGINE UDR;
 COMMENT ON FUNCTION strpos IS 'The 1-based position of the first occurrence of the pattern (first argument) in the text, 0 if there is none.';
-CREATE FUNCTION stringcount (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+CREATE FUNCTION stringcount (a1 VARCHAR(32472) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!stringcount' ENGINE UDR;
 COMMENT ON FUNCTION stringcount IS 'The number of occurrences of pattern in the text, counted without overlap.';
 CREATE FUNCTION r_stringcount (a1 VARCHAR(255) CHARACTER SET WIN1252,
-    a2 VARCHAR(32496) CHARACTER SET WIN1252)
+    a2 VARCHAR(32472) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_stringcount' ENGINE UDR;
 COMMENT ON FUNCTION r_stringcount IS 'As stringcount with the arguments the other way round: the pattern first, then the text.';
-CREATE FUNCTION equalstring (a1 VARCHAR(16376) CHARACTER SET WIN1252,
-    a2 VARCHAR(16376) CHARACTER SET WIN1252)
+CREATE FUNCTION equalstring (a1 VARCHAR(16364) CHARACTER SET WIN1252,
+    a2 VARCHAR(16364) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!equalstring' ENGINE UDR;
 COMMENT ON FUNCTION equalstring IS '1 if the two texts are equal character for character, letter case included, else 0.';
-CREATE FUNCTION r_strcmp (a1 VARCHAR(16376) CHARACTER SET WIN1252,
-    a2 VARCHAR(16376) CHARACTER SET WIN1252)
+CREATE FUNCTION r_strcmp (a1 VARCHAR(16364) CHARACTER SET WIN1252,
+    a2 VARCHAR(16364) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_strcmp' ENGINE UDR;
 COMMENT ON FUNCTION r_strcmp IS '-1, 0 or 1 as a sorts before, equal to or after b by Windows-1252 codes (accented letters after z).';
-CREATE FUNCTION KV_REPLACE (a1 VARCHAR(32236) CHARACTER SET WIN1252,
+CREATE FUNCTION KV_REPLACE (a1 VARCHAR(32212) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252, a3 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!replace' ENGINE UDR;
 COMMENT ON FUNCTION KV_REPLACE IS 'The text with every occurrence of search replaced, matched exactly; an empty search changes nothing.';
-CREATE FUNCTION replacestring (a1 VARCHAR(32220) CHARACTER SET WIN1252,
+CREATE FUNCTION replacestring (a1 VARCHAR(32196) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252, a3 VARCHAR(255) CHARACTER SET WIN1252, a4 INTEGER,
     a5 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
@@ -1422,40 +1421,40 @@ COMMENT ON FUNCTION replacestring IS 'Replaces search in the text: every occurre
 
 -- ==== substrings
 
-CREATE FUNCTION KV_LEFT (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION KV_LEFT (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!left' ENGINE UDR;
 COMMENT ON FUNCTION KV_LEFT IS 'The first n characters of the text; n below 0 gives the empty text, n beyond its length the whole text.';
-CREATE FUNCTION KV_RIGHT (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION KV_RIGHT (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!right' ENGINE UDR;
 COMMENT ON FUNCTION KV_RIGHT IS 'The last n characters of the text; n below 0 gives the empty text, n beyond its length the whole text.';
-CREATE FUNCTION mid (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
+CREATE FUNCTION mid (a1 VARCHAR(32716) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!mid' ENGINE UDR;
 COMMENT ON FUNCTION mid IS 'Up to count characters from start (0-based); a start outside the text or a count below 1 gives the empty text.';
-CREATE FUNCTION mid1 (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
+CREATE FUNCTION mid1 (a1 VARCHAR(32716) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!mid1' ENGINE UDR;
 COMMENT ON FUNCTION mid1 IS 'Up to count characters from start, counted from 1; a start below 1 or past the end gives the empty text.';
-CREATE FUNCTION strcopy (a1 VARCHAR(32740) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
+CREATE FUNCTION strcopy (a1 VARCHAR(32716) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strcopy' ENGINE UDR;
 COMMENT ON FUNCTION strcopy IS 'The same as mid: up to count characters from start (0-based).';
-CREATE FUNCTION strstuff (a1 VARCHAR(32480) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER,
+CREATE FUNCTION strstuff (a1 VARCHAR(32456) CHARACTER SET WIN1252, a2 INTEGER, a3 INTEGER,
     a4 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strstuff' ENGINE UDR;
 COMMENT ON FUNCTION strstuff IS 'Puts insert in place of count characters at start (1-based); a start past the end appends to the text.';
-CREATE FUNCTION strrm (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION strrm (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strrm' ENGINE UDR;
 COMMENT ON FUNCTION strrm IS 'The text without the character at position (0-based); a position outside the text removes the last character.';
-CREATE FUNCTION KV_REVERSE (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION KV_REVERSE (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!reverse' ENGINE UDR;
 COMMENT ON FUNCTION KV_REVERSE IS 'The characters of the text in reverse order.';
-CREATE FUNCTION stringlength (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION stringlength (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!stringlength' ENGINE UDR;
 COMMENT ON FUNCTION stringlength IS 'The number of characters of the text (each one Windows-1252 byte).';
@@ -1463,15 +1462,15 @@ CREATE FUNCTION KV_CHARACTER (a1 INTEGER)
     RETURNS VARCHAR(1) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!character' ENGINE UDR;
 COMMENT ON FUNCTION KV_CHARACTER IS 'The character whose Windows-1252 code is the low 8 bits of code (321 gives ''A''); code 0 gives the empty text.';
-CREATE FUNCTION ord (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION ord (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS SMALLINT DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!ord' ENGINE UDR;
 COMMENT ON FUNCTION ord IS 'The Windows-1252 code (0 to 255) of the first character; 0 for the empty text.';
-CREATE FUNCTION predecessor (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION predecessor (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(1) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!predecessor' ENGINE UDR;
 COMMENT ON FUNCTION predecessor IS 'One character: the first character''s code plus step, wrapping at 256 (it steps up, despite its name).';
-CREATE FUNCTION successor (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION successor (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(1) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!successor' ENGINE UDR;
 COMMENT ON FUNCTION successor IS 'One character: the first character''s code minus step, wrapping at 256 (it steps down, despite its name).';
@@ -1499,7 +1498,7 @@ CREATE FUNCTION sqm ()
     RETURNS VARCHAR(1) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!sqm' ENGINE UDR;
 COMMENT ON FUNCTION sqm IS 'An apostrophe (code 39).';
-CREATE FUNCTION r_c (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION r_c (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_c' ENGINE UDR;
 COMMENT ON FUNCTION r_c IS 'Its argument, unchanged: the caller''s own text is handed back without a copy.';
@@ -2098,42 +2097,42 @@ COMMENT ON FUNCTION lastdaywoy IS 'lastdaywoy(week, year): the Saturday that end
 
 -- ==== words
 
-CREATE FUNCTION wordcount (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION wordcount (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!wordcount' ENGINE UDR;
 COMMENT ON FUNCTION wordcount IS 'The number of words: runs of characters that are not white space.';
-CREATE FUNCTION r_wordcount (a1 VARCHAR(32488) CHARACTER SET WIN1252,
+CREATE FUNCTION r_wordcount (a1 VARCHAR(32464) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252, a3 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!r_wordcount' ENGINE UDR;
 COMMENT ON FUNCTION r_wordcount IS 'Mode 0: the number of words between runs of delimiters; any other mode: the number of fields, empty ones too.';
-CREATE FUNCTION wordnum (a1 VARCHAR(32480) CHARACTER SET WIN1252, a2 INTEGER,
+CREATE FUNCTION wordnum (a1 VARCHAR(32456) CHARACTER SET WIN1252, a2 INTEGER,
     a3 VARCHAR(255) CHARACTER SET WIN1252, a4 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!wordnum' ENGINE UDR;
 COMMENT ON FUNCTION wordnum IS 'Word n (1-based) between runs of delimiters in mode 0, else field n between single delimiters; '''' if none.';
-CREATE FUNCTION findword (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION findword (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!findword' ENGINE UDR;
 COMMENT ON FUNCTION findword IS 'The word at or after position (0-based) up to the next blank; from inside a word, the rest of it.';
-CREATE FUNCTION findnthword (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION findnthword (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!findnthword' ENGINE UDR;
 COMMENT ON FUNCTION findnthword IS 'Word n, counted from 0, of a text whose words are separated by blanks.';
-CREATE FUNCTION findwordindex (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION findwordindex (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!findwordindex' ENGINE UDR;
 COMMENT ON FUNCTION findwordindex IS 'The position (0-based, from start on) where the next word begins, at an ASCII letter or digit; -1 if none.';
-CREATE FUNCTION findwordindexnull (a1 VARCHAR(32748) CHARACTER SET WIN1252, a2 INTEGER)
+CREATE FUNCTION findwordindexnull (a1 VARCHAR(32724) CHARACTER SET WIN1252, a2 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!findwordindexnull' ENGINE UDR;
 COMMENT ON FUNCTION findwordindexnull IS 'The position (0-based, from start on) where the next word begins, at an ASCII letter or digit.';
-CREATE FUNCTION stringlistitem (a1 VARCHAR(32496) CHARACTER SET WIN1252,
+CREATE FUNCTION stringlistitem (a1 VARCHAR(32472) CHARACTER SET WIN1252,
     a2 VARCHAR(255) CHARACTER SET WIN1252)
     RETURNS VARCHAR(32765) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!stringlistitem' ENGINE UDR;
 COMMENT ON FUNCTION stringlistitem IS 'The item name=value, found by its name, of a list of items each in double quotation marks.';
-CREATE FUNCTION excelstring (a1 VARCHAR(32756) CHARACTER SET WIN1252)
+CREATE FUNCTION excelstring (a1 VARCHAR(32732) CHARACTER SET WIN1252)
     RETURNS VARCHAR(31999) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!excelstring' ENGINE UDR;
 COMMENT ON FUNCTION excelstring IS 'The text quoted for a CSV file: in double quotes, inner quotes doubled, CRs dropped; cut at 31999 characters.';

@@ -58,9 +58,10 @@ TEST(EngineFrontEnds, UdrDeclarationsAreCheckedAgainstTheModule) {
         {"(a VARCHAR(255) CHARACTER SET WIN1252) RETURNS VARCHAR(22) CHARACTER SET WIN1252 "
          "EXTERNAL NAME 'kavro_udr!compressuuid'",
          "the module takes VARCHAR(255) CHARACTER SET UTF8"},
-        {"(a VARCHAR(32756) CHARACTER SET WIN1252) RETURNS VARCHAR(100) CHARACTER SET WIN1252 "
-         "EXTERNAL NAME 'kavro_udr!ltrim'",
-         "the result is declared VARCHAR(100) CHARACTER SET WIN1252"},
+        {"(a VARCHAR(255) CHARACTER SET WIN1252) RETURNS VARCHAR(100) CHARACTER SET WIN1252 "
+         "EXTERNAL NAME 'kavro_udr!soundex'",
+         "the result is declared VARCHAR(100) CHARACTER SET WIN1252, the module returns "
+         "VARCHAR(5)"},
     };
     for (const auto& c : wrong) {
         const std::string err =

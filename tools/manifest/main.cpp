@@ -197,7 +197,10 @@ std::string reference(const std::vector<Family>& fams) {
       << "Conventions: positions count bytes; texts are Windows-1252 unless a family says "
          "otherwise; a function whose name would be a reserved word or built-in of the engine "
          "is declared as `KV_<name>`. Answers are shown as the tests read them: timestamps "
-         "with four digits of fraction, doubles with 17 significant digits, texts in quotes.\n\n"
+         "with four digits of fraction, doubles with 17 significant digits, texts in quotes. "
+         "Each function shows its UDF declaration first and, as \"UDR:\", that of the UDR "
+         "module, whose text lengths follow the length policy of the README; both give the "
+         "same answers.\n\n"
       << "## Families\n\n";
     for (const auto& fam : fams)
         o << "- [" << fam.name << "](#" << fam.name << ") (" << fam.functions.size() << ")\n";

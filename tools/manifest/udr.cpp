@@ -52,10 +52,12 @@ int bytes_per_char(const std::string& charset) {
     return charset.empty() || charset == "UTF8" ? 4 : 1;
 }
 
-// The largest input message the engine serves without a slow copy: on Firebird 3.0 a message of
-// 32,762 bytes or more costs about 11 us more per call than one of 32,760, for one text argument,
-// a text and integers, or two texts alike (measured, bench/front_ends.sh).
-constexpr int fast_message = 32760;
+// The largest input message the engine serves without a slow copy. On Firebird 3.0 a message
+// whose length lands in a narrow window just below 32 KB costs about 11 us more per call (with
+// one text argument from 32,762 bytes, with a text, a short text and an integer already from
+// 32,754; above about 32,850 it is fast again); 32,736 keeps clear of it for every shape
+// measured (bench/front_ends.sh shows the cost of the shipped declarations).
+constexpr int fast_message = 32736;
 
 int align(int offset, int to) {
     return (offset + to - 1) / to * to;
@@ -173,16 +175,15 @@ void each(const std::vector<Family>& fams, bool opt_in, F&& fn) {
 
 const char* const rules =
     R"(-- * The same names, NULL behaviour and answers as the UDF declarations (../kavro.sql), and
---   the same character sets. The engine checks every call's message against the module: a
---   declaration that differs from what the module expects fails when it is made, naming the
---   function.
--- * Texts are VARCHARs, whose lengths follow the library's length policy (docs/udr.md): a text
---   keeps its UDF length, at most 32,765 (the longest VARCHAR); codes, names, formats and the
---   like take 255 characters; and the texts of one function stay together below the size the
---   engine handles fast, so the longest texts take 32,7xx characters or, shared between two or
---   more texts, less. A text longer than its declaration fails the statement with "string
---   right truncation" (trailing blanks are cut to fit without a word, as for the UDFs); the
---   reference (docs/functions.md) gives every function's UDR lengths.
+--   the same character sets. The module checks each declaration against its entry point when
+--   the declaration is made: one that differs in a type or a length fails, naming the function.
+-- * Texts are VARCHARs, whose lengths follow the library's length policy (README, "Text lengths
+--   of the UDR declarations"): a text keeps its UDF length, at most 32,765 (the longest
+--   VARCHAR); codes, names, formats and the like take 255 characters; and the texts a function
+--   works on share what stays below the size of an input message the engine handles fast: one
+--   such text takes up to 32,732 characters, two 16,364 each. A text longer than its
+--   declaration fails the statement with "string right truncation" (trailing blanks are cut to
+--   fit without a word, as for the UDFs); docs/functions.md gives every function's UDR lengths.
 -- * Deterministic functions are declared DETERMINISTIC.
 )";
 

@@ -3,8 +3,9 @@
 //
 // The length policy. A UDR's message is laid out from its declaration, and the engine handles
 // the whole declared length on every call, whatever the actual text: on Firebird 3.0 a text
-// argument costs about 0.1 us per KB declared, and an input message of 32,762 bytes or more costs
-// about 11 us more per call than one of 32,760 (measured, bench/front_ends.sh). So:
+// argument costs about 0.1 us per KB declared, and an input message whose length lands in a narrow
+// window just below 32 KB (from about 32,754 bytes) costs about 11 us more per call than one of
+// 32,736 (measured; bench/front_ends.sh gives the cost of the shipped declarations). So:
 //
 // * A text keeps its UDF length (CSTRING(n) becomes VARCHAR(n)), but no VARCHAR is longer than
 //   32,765, the longest the engine has.
@@ -12,7 +13,8 @@
 //   separator, a fill) is VARCHAR(255), or its UDF length where that is shorter.
 // * The other texts of a function share what its input message leaves below the fast size: where
 //   its texts would not fit, the long ones (UDF CSTRING(32767), the texts a function exists to
-//   work on) shrink alike until they do: one long text takes 32,756 characters, two 16,372 each.
+//   work on) shrink alike until the message is at most 32,736 bytes: one long text takes 32,732
+//   characters, two 16,360 each.
 //
 // A text longer than its VARCHAR fails the statement ("string right truncation"), as a text longer
 // than a CSTRING does, except that the engine cuts trailing blanks to fit without a word, for both
