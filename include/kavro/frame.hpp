@@ -10,8 +10,8 @@
 //     }
 //
 // `udf` answers SQL NULL without calling the body when any argument is NULL, hands the body the
-// values (a CSTRING as std::string_view), and boxes what the body returns into a buffer from
-// ib_util_malloc. What a body may return, and what the engine receives:
+// values (a CSTRING as std::string_view), and boxes what the body returns into a result buffer
+// (see result_buffer). What a body may return, and what the engine receives:
 //
 //     integral (4 bytes or less)  ISC_LONG*        or ISC_DATE*, ISC_TIME*: any 4-byte integer
 //     signed 8-byte integer       ISC_INT64*
@@ -43,7 +43,6 @@
 // answers SQL NULL: no exception ever reaches the engine.
 #pragma once
 
-#include <ib_util.h>
 #include <ibase.h>
 
 #include <cmath>
@@ -68,11 +67,17 @@ namespace kavro {
 
 // ---- allocation ---------------------------------------------------------------------------
 
-// A fresh engine buffer holding v; null when the engine has no memory left.
+// A fresh result buffer of `size` bytes; null when there is no memory left. Each front end links
+// its own: the UDF module's comes from ib_util_malloc (the engine frees it, FREE_IT), the UDR
+// module's from malloc (its glue frees it once the result is in the output message; the engine
+// would keep ib_util_malloc's buffers until the connection ends).
+void* result_buffer(std::size_t size);
+
+// A fresh result buffer holding v; null when there is no memory left.
 template <class T>
 T* box(const T& v) {
     static_assert(std::is_trivially_copyable_v<T>);
-    auto* p = static_cast<T*>(ib_util_malloc(static_cast<long>(sizeof(T))));
+    auto* p = static_cast<T*>(result_buffer(sizeof(T)));
     if (p)
         std::memcpy(p, &v, sizeof(T));
     return p;
@@ -235,7 +240,7 @@ auto boxed(R&& r) {
     } else if constexpr (is_text<T>::value) {
         return FixedOut<T::size>(box_text(r.s, T::size));
     } else if constexpr (is_built<T>::value) {
-        auto* p = static_cast<char*>(ib_util_malloc(static_cast<long>(r.size + 1)));
+        auto* p = static_cast<char*>(result_buffer(r.size + 1));
         if (p) {
             r.write(p);
             p[r.size] = '\0';

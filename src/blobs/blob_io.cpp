@@ -141,7 +141,7 @@ KAVRO_EXPORT char* intern_blobaspchar(BLOBCALLBACK b, int use_engine_allocator) 
     static const blobcallback none{};
     const blobcallback& blob = b ? *b : none;
     const std::size_t size = blob::total_of(blob) + 1;
-    char* p = use_engine_allocator ? static_cast<char*>(ib_util_malloc(static_cast<long>(size)))
+    char* p = use_engine_allocator ? static_cast<char*>(result_buffer(size))
                                    : static_cast<char*>(std::malloc(size));
     if (!p)
         return nullptr;

@@ -13,7 +13,7 @@ char* box_text(std::string_view s, std::size_t size) {
     if (size == 0)
         return nullptr;
     size = std::min(size, longest_result + 1);
-    auto* p = static_cast<char*>(ib_util_malloc(static_cast<long>(size)));
+    auto* p = static_cast<char*>(result_buffer(size));
     if (!p)
         return nullptr;
     const std::size_t n = std::min(s.size(), size - 1);

@@ -9,8 +9,8 @@
 
 // text with occurrences of search replaced by replacement: every occurrence when *all is not 0,
 // else the first; matched case-insensitively through the Windows-1252 table when *ignorecase is
-// not 0. An empty search gives the empty text. The result comes from ib_util_malloc when
-// `allocator` is not 0 (an SQL result) and from malloc when it is 0 (for the caller to free).
+// not 0. An empty search gives the empty text. The result is a result buffer (see
+// kavro::result_buffer) when `allocator` is not 0 (an SQL result) and from malloc when it is 0 (for the caller to free).
 // A null pointer in any argument, or no memory, gives a null pointer.
 KAVRO_EXPORT char* intern_replacestring(const char* text, const char* search,
                                         const char* replacement, const ISC_LONG* all,

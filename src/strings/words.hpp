@@ -46,7 +46,7 @@ std::string excel_quoted(std::string_view text);
 
 } // namespace kavro::str
 
-// The spreadsheet form of `text` in a new buffer: from ib_util_malloc when `engine_buffer` is not
-// 0 (an SQL result), else from malloc (an intermediate the caller releases with free). A null
+// The spreadsheet form of `text` in a new buffer: a result buffer (see kavro::result_buffer) when
+// `engine_buffer` is not 0 (an SQL result), else from malloc (an intermediate the caller releases with free). A null
 // text, or no memory, gives a null pointer.
 KAVRO_EXPORT char* intern_excelstring(const char* text, int engine_buffer);

@@ -25,7 +25,9 @@ class EngineBlobs : public ::testing::Test {
         put(6, {"Grüße aus Köln"});
         put(8, {std::string(65535, 'x'), std::string(11, 'x')});
         put(9, {std::string(65535, 'x'), std::string(51465, 'x')});
-        put(10, {std::string(32767, 'y'), std::string(40000, ' ')});
+        // The longest text form that fits the declarations, then blanks.
+        longest_ = static_cast<std::size_t>(kavro::test::declared_length(*db_, "blobaspchar", 0));
+        put(10, {std::string(longest_, 'y'), std::string(40000, ' ')});
         db_->exec("COMMIT");
     }
     static void TearDownTestSuite() {
@@ -39,8 +41,10 @@ class EngineBlobs : public ::testing::Test {
         return db_->one("SELECT " + expr + " FROM b WHERE id = " + std::to_string(id));
     }
     static Database* db_;
+    static std::size_t longest_;
 };
 Database* EngineBlobs::db_ = nullptr;
+std::size_t EngineBlobs::longest_ = 0;
 
 TEST_F(EngineBlobs, TextFormAndFigures) {
     EXPECT_EQ(of("blobaspchar(t)", 1), "Hello");
@@ -87,9 +91,15 @@ TEST_F(EngineBlobs, LongPiecesFailAsTooLong) {
             EXPECT_NE(db_->error_of(sql).find("string right truncation"), std::string::npos)
                 << sql << ": " << db_->error_of(sql);
         }
-    EXPECT_EQ(of("octet_length(blobmid(t, 0, 32767))", 8), "32767");
-    EXPECT_EQ(of("octet_length(blobaspchar(t))", 10), "32767");
-    EXPECT_EQ(of("octet_length(blobleft(t, 42767))", 10), "32767");
+    // The longest piece the declaration holds comes back whole; one byte more fails.
+    const std::string n = std::to_string(longest_);
+    EXPECT_EQ(of("octet_length(blobmid(t, 0, " + n + "))", 8), n);
+    EXPECT_NE(db_->error_of("SELECT blobmid(t, 0, " + std::to_string(longest_ + 1) +
+                            ") FROM b WHERE id = 8")
+                  .find("string right truncation"),
+              std::string::npos);
+    EXPECT_EQ(of("octet_length(blobaspchar(t))", 10), n);
+    EXPECT_EQ(of("octet_length(blobleft(t, 42767))", 10), n);
 }
 
 TEST_F(EngineBlobs, ComparisonsOfTwoBlobs) {
@@ -179,7 +189,7 @@ TEST(EngineBlobLoad, DeclaredOnlyByItsOwnScript) {
     EXPECT_NE(
         db.error_of("SELECT blob_load('/etc/hostname') FROM RDB$DATABASE").find("Function unknown"),
         std::string::npos);
-    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/extra/blob_load.sql"), 0);
+    ASSERT_EQ(db.run_script(kavro::test::script("extra/blob_load.sql")), 0);
 
     const auto dir =
         std::filesystem::temp_directory_path() / ("kavro-load-" + std::to_string(getpid()));
@@ -211,7 +221,7 @@ TEST(EngineBlobLoad, DeclaredOnlyByItsOwnScript) {
 // a grant names who else may read the server's files, directly or through a procedure.
 TEST(EngineBlobLoad, OnlyGrantedUsersMayCallIt) {
     Database db;
-    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/extra/blob_load.sql"), 0);
+    ASSERT_EQ(db.run_script(kavro::test::script("extra/blob_load.sql")), 0);
     db.exec("CREATE PROCEDURE load_len RETURNS (n INTEGER) AS BEGIN "
             "n = octet_length(blob_load('/etc/passwd')); SUSPEND; END");
     db.exec("COMMIT");

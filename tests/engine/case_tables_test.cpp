@@ -53,10 +53,14 @@ TEST(EngineCaseTables, MapCyrillicInAUtf8Database) {
 
 TEST(EngineCaseTables, LongTextsKeepTheirLength) {
     auto& db = Database::utf8();
-    const std::string text = long_text("ä", 32767, "x");
-    EXPECT_EQ(db.eval("CHAR_LENGTH(KV_UPPER(" + text + "))"), "32767");
-    EXPECT_EQ(db.eval("IIF(KV_UPPER(" + text + ") = " + long_text("Ä", 32767, "X") + ", 1, 0)"),
-              "1");
+    // The longest text the declaration takes, and one character more, which fails loudly.
+    const int n = kavro::test::declared_length(db, "KV_UPPER", 1);
+    const std::string text = long_text("ä", n, "x");
+    EXPECT_EQ(db.eval("CHAR_LENGTH(KV_UPPER(" + text + "))"), std::to_string(n));
+    EXPECT_EQ(db.eval("IIF(KV_UPPER(" + text + ") = " + long_text("Ä", n, "X") + ", 1, 0)"), "1");
+    EXPECT_NE(db.error_of("SELECT KV_UPPER(" + long_text("ä", n + 1, "x") + ") FROM RDB$DATABASE")
+                  .find("string right truncation"),
+              std::string::npos);
     EXPECT_EQ(db.eval("CHAR_LENGTH(keyup(" + long_text("ß", 16000, "x") + ", 40000))"), "31999");
     // A key that would outgrow the engine's longest text fails loudly, it is not cut.
     EXPECT_NE(db.error_of("SELECT keyup(" + long_text("ß", 17000) + ", 40000) FROM RDB$DATABASE")

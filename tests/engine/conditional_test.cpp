@@ -62,6 +62,9 @@ TEST(EngineConditional, NullSubstitutionTakesNullAsInput) {
 
 // dnvl serves DOUBLE PRECISION too, under a declaration of the user's own.
 TEST(EngineConditional, DnvlDeclaredForDoublePrecision) {
+    if (kavro::test::front_end() == kavro::test::FrontEnd::udr)
+        GTEST_SKIP() << "a UDF declaration of the user's own; a UDR's declaration is checked "
+                        "against the module and takes the manifest's types only";
     Database db;
     db.exec("DECLARE EXTERNAL FUNCTION dnvl_double DOUBLE PRECISION NULL, DOUBLE PRECISION NULL "
             "RETURNS DOUBLE PRECISION FREE_IT ENTRY_POINT 'dnvl' MODULE_NAME 'kavro'");

@@ -75,6 +75,9 @@ TEST(EngineConnectionCharsets, AnswersOfAWin1252DatabaseAreTheSameOverEveryConne
 // The way to hash a column's stored bytes as they are, which the md5 script describes: the same
 // entry point declared with an OCTETS argument, given a column.
 TEST(EngineConnectionCharsets, StoredBytesOfAColumnThroughAnOctetsDeclaration) {
+    if (kavro::test::front_end() == kavro::test::FrontEnd::udr)
+        GTEST_SKIP() << "a UDF declaration of the user's own; a UDR's declaration is checked "
+                        "against the module and takes the manifest's types only";
     Database db("UTF8");
     db.exec("DECLARE EXTERNAL FUNCTION encryptmd5_octets "
             "CSTRING(32767) CHARACTER SET OCTETS NULL "

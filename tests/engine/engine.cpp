@@ -255,6 +255,30 @@ std::string test_dir() {
     return env("KAVRO_TEST_DIR");
 }
 
+int declared_length(Database& db, const std::string& function, int position) {
+    const auto n = db.one(
+        "SELECT COALESCE(a.RDB$CHARACTER_LENGTH, f.RDB$CHARACTER_LENGTH) FROM "
+        "RDB$FUNCTION_ARGUMENTS a LEFT JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = a.RDB$FIELD_SOURCE "
+        "WHERE a.RDB$PACKAGE_NAME IS NULL AND a.RDB$FUNCTION_NAME = UPPER('" +
+        function + "') AND a.RDB$ARGUMENT_POSITION = " + std::to_string(position));
+    if (!n)
+        throw std::runtime_error(function + " has no text at position " + std::to_string(position));
+    return std::stoi(*n);
+}
+
+FrontEnd front_end() {
+    const char* v = std::getenv("KAVRO_FRONT_END");
+    if (!v || !*v || std::string(v) == "udf")
+        return FrontEnd::udf;
+    if (std::string(v) == "udr")
+        return FrontEnd::udr;
+    throw std::runtime_error(std::string("KAVRO_FRONT_END is udf or udr, not ") + v);
+}
+
+std::string script(const std::string& name) {
+    return sql_dir() + (front_end() == FrontEnd::udr ? "/udr/" : "/") + name;
+}
+
 Database::Database(const std::string& charset, bool declare) : charset_(charset) {
     fb_root();
     if (!std::getenv("ISC_USER"))
@@ -282,7 +306,7 @@ Database::Database(const std::string& charset, bool declare) : charset_(charset)
     isc_detach_database(status, &db);
     check(status, "detach");
 
-    if (declare && run_script(sql_dir() + "/kavro.sql") != 0)
+    if (declare && run_script(script("kavro.sql")) != 0)
         throw std::runtime_error("the declaration script failed on " + path_);
     attach();
 }
@@ -347,8 +371,8 @@ int Database::run_script(const std::string& path, const std::string& root, std::
     // The root's own isql: on Debian 13 the one on the PATH would pick a root of its own.
     const std::string cmd = "FIREBIRD=" + shell_quote(home) + " " +
                             shell_quote(home + "/bin/isql") + " -q -bail -ch UTF8 -i " +
-                            shell_quote(path) + " " + shell_quote(target(path_)) + " >" + shell_quote(log) +
-                            " 2>&1";
+                            shell_quote(path) + " " + shell_quote(target(path_)) + " >" +
+                            shell_quote(log) + " 2>&1";
     const int rc = std::system(cmd.c_str());
     std::string said;
     if (std::FILE* f = std::fopen(log.c_str(), "r")) {

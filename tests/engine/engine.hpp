@@ -111,11 +111,23 @@ inline void check_all(Database& db, std::initializer_list<Case> cases) {
 // declares nothing: "" when it is free (the engine knows no such function), else the engine's
 // message (a reserved word does not parse, a built-in wants other arguments) or "answered".
 std::string name_collision(Database& bare, const std::string& name);
+// The length of a declared text in characters: argument `position` (from 1) of `function`, or its
+// result for 0, as the database's declaration says (a UDF's CSTRING, a UDR's VARCHAR length).
+int declared_length(Database& db, const std::string& function, int position);
 
 // Where the declaration scripts are.
 std::string sql_dir();
 // The private root of this process's engine (FIREBIRD), and the folder for test databases.
 std::string fb_root();
 std::string test_dir();
+
+// The front end whose declarations the databases of a run have: the UDFs of kavro.so (sql/),
+// or with KAVRO_FRONT_END=udr the UDRs of libkavro_udr.so (sql/udr/). Every test that calls a
+// function through its declaration runs both ways.
+enum class FrontEnd { udf, udr };
+FrontEnd front_end();
+// A script of the front end under test, by its name below sql/ or sql/udr/ (kavro.sql,
+// kavro_drop.sql, extra/blob_load.sql).
+std::string script(const std::string& name);
 
 } // namespace kavro::test

@@ -26,10 +26,14 @@ TEST(EngineFrame, DeclaredNamesShadowNoBuiltIn) {
 
 TEST(EngineFrame, DropScriptRemovesEverything) {
     Database db;
-    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/kavro_drop.sql"), 0);
-    EXPECT_EQ(db.one("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$MODULE_NAME = 'kavro'"), "0");
+    const std::string kavro_functions =
+        "SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$MODULE_NAME = 'kavro' OR "
+        "RDB$ENTRYPOINT STARTING WITH 'kavro_udr!'";
+    EXPECT_NE(db.one(kavro_functions), "0");
+    ASSERT_EQ(db.run_script(kavro::test::script("kavro_drop.sql")), 0);
+    EXPECT_EQ(db.one(kavro_functions), "0");
     // Declaring again after dropping works: the two scripts are inverses.
-    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/kavro.sql"), 0);
+    ASSERT_EQ(db.run_script(kavro::test::script("kavro.sql")), 0);
     EXPECT_EQ(db.eval("version()"), "kavro 20090128a");
 }
 

@@ -71,7 +71,7 @@ TEST(Manifest, EveryExampleGivesItsAnswer) {
 
 TEST(Manifest, OptInExamplesGiveTheirAnswers) {
     Database db;
-    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/extra/blob_load.sql"), 0);
+    ASSERT_EQ(db.run_script(kavro::test::script("extra/blob_load.sql")), 0);
     check_examples(db, true);
 }
 

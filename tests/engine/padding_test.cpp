@@ -47,18 +47,23 @@ TEST(EnginePadding, TrimsPadsWrapsAndRepeats) {
 
 TEST(EnginePadding, WidthsBeyondTheEngineFailLoudly) {
     auto& db = Database::utf8();
-    EXPECT_EQ(db.eval("CHAR_LENGTH(padleft('a', 'ä', 32767))"), "32767");
+    // The longest result the declarations hold (the same for every function here).
+    const int longest = kavro::test::declared_length(db, "padleft", 0);
+    EXPECT_EQ(db.eval("CHAR_LENGTH(padleft('a', 'ä', " + std::to_string(longest) + "))"),
+              std::to_string(longest));
     EXPECT_EQ(db.eval("CHAR_LENGTH(strrepeat(" + long_text("ä", 10000) + ", 3))"), "30000");
-    for (const char* expr :
-         {"padleft('a', 'x', 32768)", "padright('a', 'x', 2147483647)",
-          "padcenter('a', 'x', 40000)", "strofchar('x', 100000)", "strrepeat('ab', 2147483647)"})
-        EXPECT_NE(db.error_of(std::string("SELECT ") + expr + " FROM RDB$DATABASE")
-                      .find("string right truncation"),
-                  std::string::npos)
+    for (const std::string& expr :
+         {"padleft('a', 'x', " + std::to_string(longest + 1) + ")",
+          std::string("padright('a', 'x', 2147483647)"), std::string("padcenter('a', 'x', 40000)"),
+          std::string("strofchar('x', 100000)"), std::string("strrepeat('ab', 2147483647)")})
+        EXPECT_NE(
+            db.error_of("SELECT " + expr + " FROM RDB$DATABASE").find("string right truncation"),
+            std::string::npos)
             << expr;
     // Blanks are the exception: the engine drops trailing blanks beyond a declared length
     // without complaint, as SQL allows, so the longest run of spaces is what arrives.
-    EXPECT_EQ(db.eval("CHAR_LENGTH(KV_SPACE(2147483647))"), "32767");
+    EXPECT_EQ(db.eval("CHAR_LENGTH(KV_SPACE(2147483647))"),
+              std::to_string(kavro::test::declared_length(db, "KV_SPACE", 0)));
 }
 
 TEST(EnginePadding, NullInAnyArgumentGivesNull) {

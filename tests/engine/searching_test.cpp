@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -79,16 +80,26 @@ TEST(EngineSearching, NullInAnyArgumentGivesNull) {
 // 32 KB texts through the engine: whole results, and a time that is recorded, not asserted.
 TEST(EngineSearching, LongTextsThroughTheEngine) {
     auto& db = Database::utf8();
-    const std::string text = long_text("xäb", 32766);
+    using kavro::test::declared_length;
+    // The longest texts all four take, in whole 'xäb's.
+    int longest = declared_length(db, "replacestring", 1);
+    for (const char* f : {"KV_REPLACE", "stringcount", "substr"})
+        longest = std::min(longest, declared_length(db, f, 1));
+    const int triples = longest / 3;
+    const std::string text = long_text("xäb", 3 * triples);
+    const std::string left = std::to_string(triples);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(db.eval("CHAR_LENGTH(replacestring(" + text + ", 'ÄB', '', 1, 1))"), "10922");
-    EXPECT_EQ(db.eval("CHAR_LENGTH(KV_REPLACE(" + text + ", 'äb', ''))"), "10922");
-    EXPECT_EQ(db.eval("stringcount(" + text + ", 'äb')"), "10922");
+    EXPECT_EQ(db.eval("CHAR_LENGTH(replacestring(" + text + ", 'ÄB', '', 1, 1))"), left);
+    EXPECT_EQ(db.eval("CHAR_LENGTH(KV_REPLACE(" + text + ", 'äb', ''))"), left);
+    EXPECT_EQ(db.eval("stringcount(" + text + ", 'äb')"), left);
     EXPECT_EQ(db.eval("substr(" + text + ", 'bb')"), "-1");
-    const std::string misses = long_text("a", 32767);
-    const std::string search = long_text("A", 16000, "b");
+    // A long search that almost matches everywhere.
+    const int text_length = declared_length(db, "replacestring", 1);
+    const std::string misses = long_text("a", text_length);
+    const int search_length = std::min(16000, declared_length(db, "replacestring", 2));
+    const std::string search = long_text("A", search_length, "b");
     EXPECT_EQ(db.eval("CHAR_LENGTH(replacestring(" + misses + ", " + search + ", 'x', 1, 1))"),
-              "32767");
+              std::to_string(text_length));
     const auto ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     RecordProperty("milliseconds", std::to_string(ms));

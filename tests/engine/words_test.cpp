@@ -76,9 +76,14 @@ TEST(EngineWords, ExcelString) {
         {"excelstring(NULL)", nullptr},
         // A UTF8 text holds at most 8191 characters; long texts come in a single-byte set.
         {"CHAR_LENGTH(excelstring(LPAD(_WIN1252 '', 32000, _WIN1252 'x')))", "31999"},
-        // Doubled quotes fill 31996 places; the next pair would not fit and is left out whole.
-        {"CHAR_LENGTH(excelstring(LPAD(_WIN1252 '', 32767, _WIN1252 '\"')))", "31998"},
     });
+    // Doubled quotes fill 31996 places; the next pair would not fit and is left out whole. The
+    // longest text the declaration takes has more quotes than that.
+    auto& db = Database::utf8();
+    const int longest = kavro::test::declared_length(db, "excelstring", 1);
+    EXPECT_EQ(db.eval("CHAR_LENGTH(excelstring(LPAD(_WIN1252 '', " + std::to_string(longest) +
+                      ", _WIN1252 '\"')))"),
+              "31998");
 }
 
 } // namespace

@@ -107,7 +107,8 @@ Server::Server(const std::string& parent, const std::string& modules) {
     if (!mkdtemp(tmpl.data()))
         throw std::runtime_error("cannot make a server root under " + parent);
     root_ = tmpl;
-    if (run({KAVRO_SOURCE_DIR "/tools/fbroot.sh", root_, modules, "--server"}) != 0)
+    // The build puts both modules in one folder: the server hosts the UDR module as well.
+    if (run({KAVRO_SOURCE_DIR "/tools/fbroot.sh", root_, modules, modules, "--server"}) != 0)
         throw std::runtime_error("tools/fbroot.sh could not make the server root " + root_);
     password_ = read_file(root_ + "/sysdba.password");
     if (password_.empty())

@@ -33,10 +33,12 @@ const std::set<std::string> documented_workers = {
     "_uuid_to_uuid", "uuid_to__uuid", "sq_to_int"};
 
 // Every symbol the module defines in its dynamic table, of any kind: functions, data, weak and
-// unique symbols (where a C++ template's inline statics would show).
-std::set<std::string> exported_symbols(const std::string& module) {
+// unique symbols (where a C++ template's inline statics would show); or, with `which`
+// "--undefined-only", every one it takes from elsewhere.
+std::set<std::string> exported_symbols(const std::string& module,
+                                       const std::string& which = "--defined-only") {
     std::set<std::string> out;
-    const std::string cmd = "nm -D --defined-only '" + module + "'";
+    const std::string cmd = "nm -D " + which + " '" + module + "'";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p)
         return out;
@@ -44,7 +46,8 @@ std::set<std::string> exported_symbols(const std::string& module) {
     while (std::fgets(line, sizeof line, p)) {
         std::istringstream ls(line);
         std::string addr, type, name;
-        if (ls >> addr >> type >> name)
+        if (which == "--undefined-only" ? static_cast<bool>(ls >> type >> name)
+                                        : static_cast<bool>(ls >> addr >> type >> name))
             out.insert(name);
     }
     pclose(p);
@@ -87,6 +90,18 @@ TEST(Manifest, DeclarationsAndExportsMatch) {
         EXPECT_TRUE(allowed(name) || (name.rfind(asan_indicator, 0) == 0 &&
                                       allowed(name.substr(asan_indicator.size()))))
             << name << " is exported but neither declared nor a documented worker";
+}
+
+// The UDR module offers the engine its entry point only, so none of its functions binds to a
+// kavro.so loaded beside it; and it cannot reach ib_util_malloc, whose buffers the engine would
+// keep until the connection ends: its results come from malloc, freed by its glue.
+TEST(Manifest, UdrModuleExportsItsEntryPointOnly) {
+    EXPECT_EQ(exported_symbols(KAVRO_UDR_MODULE), std::set<std::string>{"firebird_udr_plugin"});
+    const auto needed = exported_symbols(KAVRO_UDR_MODULE, "--undefined-only");
+    ASSERT_NE(needed.count("isc_decode_date"), 0u) << "nm found no undefined symbols";
+    EXPECT_EQ(needed.count("ib_util_malloc"), 0u);
+    EXPECT_NE(exported_symbols(KAVRO_MODULE, "--undefined-only").count("ib_util_malloc"), 0u)
+        << "the UDF module's results do come from ib_util_malloc";
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 //   kavro_manifest write  <manifest dir> <source dir>   the SQL scripts and the reference
 //   kavro_manifest check  <manifest dir> <source dir>   fails when any of them is out of date
 //   kavro_manifest header <manifest dir> <file>         the C++ header the build checks against
+//   kavro_manifest udr    <manifest dir> <file>         the UDR module's table of functions
 #include "manifest.hpp"
+#include "udr.hpp"
 
 #include <cctype>
 #include <cstdio>
@@ -195,7 +197,10 @@ std::string reference(const std::vector<Family>& fams) {
       << "Conventions: positions count bytes; texts are Windows-1252 unless a family says "
          "otherwise; a function whose name would be a reserved word or built-in of the engine "
          "is declared as `KV_<name>`. Answers are shown as the tests read them: timestamps "
-         "with four digits of fraction, doubles with 17 significant digits, texts in quotes.\n\n"
+         "with four digits of fraction, doubles with 17 significant digits, texts in quotes. "
+         "Each function shows its UDF declaration first and, as \"UDR:\", that of the UDR "
+         "module, whose text lengths follow the length policy of the README; both give the "
+         "same answers.\n\n"
       << "## Families\n\n";
     for (const auto& fam : fams)
         o << "- [" << fam.name << "](#" << fam.name << ") (" << fam.functions.size() << ")\n";
@@ -206,6 +211,7 @@ std::string reference(const std::vector<Family>& fams) {
         for (const auto& f : fam.functions) {
             o << "\n### " << f.name << "\n\n`" << signature(f) << "`\n\n" << f.does << "\n\n";
             o << "NULL: " << null_rule(f) << "\n";
+            o << "UDR: `" << udr::signature(f) << "`.\n";
             if (f.entry != lower(f.name))
                 o << "Entry point: `" << f.entry << "`.\n";
             if (!f.deterministic)
@@ -425,6 +431,8 @@ std::map<std::string, std::string> outputs(const std::vector<Family>& fams) {
     out["sql/kavro.sql"] = all_script(fams);
     out["sql/kavro_drop.sql"] = drop_script(fams);
     out["docs/functions.md"] = reference(fams);
+    for (auto& [path, text] : udr::scripts(fams, declaration))
+        out[path] = std::move(text);
     return out;
 }
 
@@ -439,7 +447,7 @@ void write_if_changed(const fs::path& p, const std::string& text) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: kavro_manifest write|check|header <manifest dir> <out>\n");
+        std::fprintf(stderr, "usage: kavro_manifest write|check|header|udr <manifest dir> <out>\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -447,6 +455,10 @@ int main(int argc, char** argv) {
         const auto fams = read_all(argv[2]);
         if (mode == "header") {
             write_if_changed(argv[3], header(fams));
+            return 0;
+        }
+        if (mode == "udr") {
+            write_if_changed(argv[3], udr::module_source(fams));
             return 0;
         }
         const fs::path root = argv[3];

@@ -237,6 +237,8 @@ Family read_family(const std::filesystem::path& file) {
             cur->deterministic = false;
         else if (key == "opt-in" && value.empty())
             cur->opt_in = true;
+        else if (key == "udr")
+            cur->udr = value;
         else
             fail(where, "unknown field '" + key + "'");
     }

@@ -1,0 +1,443 @@
+// The UDR module: one factory per function, registered with the UDR engine when it loads the
+// module, and the engine-facing pieces the thunks share (errors, blobs, the declaration check).
+#include "udr/thunk.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace kavro::udr {
+
+using Firebird::IStatus;
+
+void fail(Status* status, const char* text) {
+    const ISC_STATUS v[] = {isc_arg_gds, isc_random, isc_arg_string,
+                            reinterpret_cast<ISC_STATUS>(text), isc_arg_end};
+    throw Firebird::FbException(status, v);
+}
+
+void fail_truncation(Status* status, std::size_t expected, std::size_t actual) {
+    const ISC_STATUS v[] = {isc_arg_gds,    isc_arith_except,
+                            isc_arg_gds,    isc_string_truncation,
+                            isc_arg_gds,    isc_trunc_limits,
+                            isc_arg_number, static_cast<ISC_STATUS>(expected),
+                            isc_arg_number, static_cast<ISC_STATUS>(actual),
+                            isc_arg_end};
+    throw Firebird::FbException(status, v);
+}
+
+void fail_overflow(Status* status) {
+    const ISC_STATUS v[] = {isc_arg_gds, isc_arith_except, isc_arg_gds,
+                            isc_exception_float_overflow, isc_arg_end};
+    throw Firebird::FbException(status, v);
+}
+
+// ---- blobs ----------------------------------------------------------------------------------
+
+Session::Session(const Call& c) {
+    att_ = c.context->getAttachment(c.status);
+    try {
+        tra_ = c.context->getTransaction(c.status);
+    } catch (...) {
+        att_->release();
+        throw;
+    }
+}
+
+Session::~Session() {
+    if (tra_)
+        tra_->release();
+    if (att_)
+        att_->release();
+}
+
+namespace {
+
+// Closes a blob, or releases it where closing fails: either way the interface is gone.
+void close_quietly(Firebird::IMaster* master, Firebird::IBlob* blob, bool cancel) {
+    Firebird::IStatus* s = master->getStatus();
+    Firebird::CheckStatusWrapper st(s);
+    if (cancel)
+        blob->cancel(&st);
+    else
+        blob->close(&st);
+    if (st.getState() & IStatus::STATE_ERRORS)
+        blob->release();
+    s->dispose();
+}
+
+// A little-endian number of `len` bytes from a blob's info buffer.
+ISC_LONG info_number(const unsigned char* p, unsigned len) {
+    std::uint64_t v = 0;
+    for (unsigned i = 0; i < len && i < 8; ++i)
+        v |= std::uint64_t{p[i]} << (8 * i);
+    return static_cast<ISC_LONG>(std::min<std::uint64_t>(v, INT_MAX));
+}
+
+} // namespace
+
+BlobArg::BlobArg(const Call& c, const unsigned char* in, const Slot& s) {
+    cb_.blob_get_segment = &get_segment;
+    if (detail::is_null(in, s))
+        return; // the UDF front end's NULL blob: a record whose handle is null
+    ISC_QUAD id;
+    std::memcpy(&id, in + s.offset, sizeof id);
+    session_.emplace(c);
+    blob_ = session_->attachment()->openBlob(c.status, session_->transaction(), &id, 0, nullptr);
+    master_ = c.context->getMaster();
+    try {
+        const unsigned char items[] = {isc_info_blob_num_segments, isc_info_blob_max_segment,
+                                       isc_info_blob_total_length};
+        unsigned char info[64]{};
+        blob_->getInfo(c.status, sizeof items, items, sizeof info, info);
+        for (std::size_t k = 0; k + 3 <= sizeof info && info[k] != isc_info_end;) {
+            const unsigned char item = info[k];
+            const unsigned len = info[k + 1] | unsigned{info[k + 2]} << 8;
+            if (k + 3 + len > sizeof info)
+                break;
+            const ISC_LONG v = info_number(info + k + 3, len);
+            if (item == isc_info_blob_num_segments)
+                cb_.blob_number_segments = v;
+            else if (item == isc_info_blob_max_segment)
+                cb_.blob_max_segment = v;
+            else if (item == isc_info_blob_total_length)
+                cb_.blob_total_length = v;
+            k += 3 + len;
+        }
+        read_status_ = master_->getStatus();
+    } catch (...) {
+        close_quietly(master_, blob_, false);
+        throw;
+    }
+    cb_.blob_handle = this;
+}
+
+BlobArg::~BlobArg() {
+    if (blob_)
+        close_quietly(master_, blob_, false);
+    if (read_status_)
+        read_status_->dispose();
+}
+
+short BlobArg::get_segment(void* self, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHORT* len) {
+    auto* b = static_cast<BlobArg*>(self);
+    *len = 0;
+    if (b->failed_ || !b->blob_)
+        return blb_got_eof;
+    Firebird::CheckStatusWrapper st(b->read_status_);
+    unsigned got = 0;
+    const int r = b->blob_->getSegment(&st, size, buf, &got);
+    if (st.getState() & IStatus::STATE_ERRORS) {
+        b->failed_ = true;
+        return blb_got_eof;
+    }
+    *len = static_cast<ISC_USHORT>(std::min<unsigned>(got, size));
+    if (r == IStatus::RESULT_OK)
+        return blb_got_full_segment;
+    if (r == IStatus::RESULT_SEGMENT)
+        return blb_got_fragment;
+    return blb_got_eof;
+}
+
+void BlobArg::check(Status* status) const {
+    if (failed_)
+        throw Firebird::FbException(status, read_status_->getErrors());
+}
+
+BlobResult::BlobResult(const Call& c) : session_(c) {
+    master_ = c.context->getMaster();
+    blob_ = session_.attachment()->createBlob(c.status, session_.transaction(), &id_, 0, nullptr);
+    write_status_ = master_->getStatus();
+    cb_.blob_handle = this;
+    cb_.blob_put_segment = &put_segment;
+}
+
+BlobResult::~BlobResult() {
+    if (blob_) // not finished: the call failed
+        close_quietly(master_, blob_, true);
+    write_status_->dispose();
+}
+
+void BlobResult::put_segment(void* self, const ISC_UCHAR* buf, ISC_USHORT len) {
+    auto* b = static_cast<BlobResult*>(self);
+    if (b->failed_)
+        return;
+    Firebird::CheckStatusWrapper st(b->write_status_);
+    b->blob_->putSegment(&st, len, buf);
+    if (st.getState() & IStatus::STATE_ERRORS)
+        b->failed_ = true;
+}
+
+void BlobResult::finish(const Call& c, unsigned char* out) {
+    if (failed_)
+        throw Firebird::FbException(c.status, write_status_->getErrors());
+    blob_->close(c.status);
+    blob_ = nullptr;
+    std::memcpy(out + c.out.offset, &id_, sizeof id_);
+    detail::set_null(out, c.out, false);
+}
+
+// ---- the declaration check ------------------------------------------------------------------
+
+namespace {
+
+struct Field {
+    Sql type;
+    unsigned length;
+    unsigned charset;
+};
+
+std::string sql_text(Sql t, unsigned length, unsigned charset) {
+    switch (t) {
+    case Sql::integer:
+        return "INTEGER";
+    case Sql::smallint:
+        return "SMALLINT";
+    case Sql::double_precision:
+        return "DOUBLE PRECISION";
+    case Sql::timestamp:
+        return "TIMESTAMP";
+    case Sql::date:
+        return "DATE";
+    case Sql::time:
+        return "TIME";
+    case Sql::blob:
+        return "BLOB";
+    case Sql::text:
+        break;
+    }
+    const char* cs = charset == cs_win1252   ? "WIN1252"
+                     : charset == cs_win1251 ? "WIN1251"
+                     : charset == cs_octets  ? "OCTETS"
+                     : charset == cs_none    ? "NONE"
+                     : charset == cs_utf8    ? "UTF8"
+                                             : nullptr;
+    const std::string text = std::string("VARCHAR(") + std::to_string(length) + ")";
+    if (charset == cs_database)
+        return text + " (of the database's character set)";
+    return text + " CHARACTER SET " +
+           (cs ? std::string(cs) : std::string("#") + std::to_string(charset));
+}
+
+// The most bytes a character takes in the character sets a database may have; 0 where unknown.
+unsigned bytes_per_char(unsigned charset) {
+    switch (charset) {
+    case 3: // UNICODE_FSS
+        return 3;
+    case cs_utf8:
+        return 4;
+    case 5:  // SJIS_0208
+    case 6:  // EUCJ_0208
+    case 44: // KSC_5601
+    case 56: // BIG_5
+    case 57: // GB_2312
+    case 67: // GBK
+    case 68: // CP943C
+        return 2;
+    case 69: // GB18030
+        return 4;
+    default:
+        return charset < 256 ? 1 : 0;
+    }
+}
+
+// A field of a message as the engine describes it; nullopt for a type the module never uses.
+std::optional<Field> field_of(Status* st, Firebird::IMessageMetadata* m, unsigned i) {
+    const unsigned type = m->getType(st, i) & ~1u;
+    const int scale = m->getScale(st, i);
+    switch (type) {
+    case SQL_LONG:
+        return scale == 0 ? std::optional<Field>(Field{Sql::integer, 0, 0}) : std::nullopt;
+    case SQL_SHORT:
+        return scale == 0 ? std::optional<Field>(Field{Sql::smallint, 0, 0}) : std::nullopt;
+    case SQL_DOUBLE:
+        return Field{Sql::double_precision, 0, 0};
+    case SQL_TIMESTAMP:
+        return Field{Sql::timestamp, 0, 0};
+    case SQL_TYPE_DATE:
+        return Field{Sql::date, 0, 0};
+    case SQL_TYPE_TIME:
+        return Field{Sql::time, 0, 0};
+    case SQL_BLOB:
+        return Field{Sql::blob, 0, 0};
+    case SQL_VARYING: {
+        const unsigned cs = m->getCharSet(st, i);
+        const unsigned per_char = bytes_per_char(cs);
+        // Described in characters, as declared.
+        return Field{Sql::text, per_char ? m->getLength(st, i) / per_char : m->getLength(st, i),
+                     cs};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// A text declared without a character set has the database's: any, as long as it holds
+// `length` characters.
+bool matches(const Field& f, Sql type, unsigned length, unsigned charset) {
+    if (f.type != type)
+        return false;
+    if (type != Sql::text)
+        return true;
+    if (charset == cs_database)
+        return f.length == length;
+    return f.length == length && f.charset == charset;
+}
+
+std::string described(const std::optional<Field>& f) {
+    return f ? sql_text(f->type, f->length, f->charset) : std::string("another type");
+}
+
+} // namespace
+
+void check_declaration(Status* st, const Function& f, Firebird::IRoutineMetadata* md) {
+    std::string problem;
+    Firebird::IMessageMetadata* in = md->getInputMetadata(st);
+    Firebird::IMessageMetadata* out = md->getOutputMetadata(st);
+    struct Release {
+        Firebird::IMessageMetadata* m;
+        ~Release() {
+            if (m)
+                m->release();
+        }
+    } r1{in}, r2{out};
+    const unsigned n = in ? in->getCount(st) : 0;
+    if (n != f.arg_count) {
+        problem = std::to_string(n) + " arguments are declared, the module takes " +
+                  std::to_string(f.arg_count);
+    } else {
+        for (unsigned i = 0; i < n && problem.empty(); ++i) {
+            const In& a = f.args[i];
+            const auto got = field_of(st, in, i);
+            if (!got || !matches(*got, a.type, a.length, a.charset))
+                problem = std::string("argument ") + std::to_string(i + 1) +
+                          std::string(" is declared ") + described(got) +
+                          std::string(", the module takes ") +
+                          sql_text(a.type, a.length, a.charset);
+        }
+    }
+    if (problem.empty()) {
+        const unsigned m = out ? out->getCount(st) : 0;
+        const Out& r = f.result;
+        const auto got = m == 1 ? field_of(st, out, 0) : std::nullopt;
+        if (!got || !matches(*got, r.type, r.length, r.charset))
+            problem = std::string("the result is declared ") + described(got) +
+                      ", the module returns " + sql_text(r.type, r.length, r.charset);
+    }
+    if (!problem.empty()) {
+        const std::string text = std::string("kavro: ") + md->getName(st) +
+                                 " does not match the module's " + f.entry + ": " + problem;
+        fail(st, text.c_str());
+    }
+}
+
+// ---- factories and instances ----------------------------------------------------------------
+
+namespace {
+
+// One function's instance for one attachment: the slots of its messages and the scratch area
+// of its text arguments, made once, so a call allocates nothing for its arguments.
+class Instance : public Firebird::IExternalFunctionImpl<Instance, Status> {
+  public:
+    Instance(Status* st, const Function& f, Firebird::IRoutineMetadata* md) : f_(f) {
+        Firebird::IMessageMetadata* in = md->getInputMetadata(st);
+        Firebird::IMessageMetadata* out = md->getOutputMetadata(st);
+        struct Release {
+            Firebird::IMessageMetadata* m;
+            ~Release() {
+                if (m)
+                    m->release();
+            }
+        } r1{in}, r2{out};
+        unsigned scratch = 0;
+        for (unsigned i = 0; i < f.arg_count; ++i) {
+            const bool text = f.args[i].type == Sql::text;
+            const unsigned room = text ? in->getLength(st, i) : 0;
+            slots_.push_back({in->getOffset(st, i), in->getNullOffset(st, i), room});
+            at_.push_back(scratch);
+            if (text)
+                scratch += room + 1;
+        }
+        slots_.push_back({}); // never empty, for functions without arguments
+        at_.push_back(0);
+        scratch_.resize(std::max(scratch, 1u));
+        out_ = {out->getOffset(st, 0), out->getNullOffset(st, 0), out->getLength(st, 0)};
+    }
+
+    void dispose() override { delete this; }
+    // Without this, the engine converts a text blob argument to the client's character set
+    // first (a WIN1252 'äbc' arrived as 12 bytes); with NONE the blob's own bytes arrive, as
+    // they do through the UDF front end.
+    void getCharSet(Status*, Firebird::IExternalContext*, char* name, unsigned size) override {
+        static constexpr char none[] = "NONE";
+        if (size >= sizeof none)
+            std::memcpy(name, none, sizeof none);
+    }
+
+    void execute(Status* st, Firebird::IExternalContext* ctx, void* in, void* out) override {
+        const Call c{st, ctx, slots_.data(), out_, scratch_.data(), at_.data()};
+        f_.run(c, static_cast<const unsigned char*>(in), static_cast<unsigned char*>(out));
+    }
+
+  private:
+    const Function& f_;
+    std::vector<Slot> slots_;
+    std::vector<unsigned> at_;
+    std::vector<char> scratch_;
+    Slot out_;
+};
+
+class Factory : public Firebird::IUdrFunctionFactoryImpl<Factory, Status> {
+  public:
+    explicit Factory(const Function& f) : f_(f) {}
+    void dispose() override {} // the factories live as long as the module
+
+    void setup(Status* st, Firebird::IExternalContext*, Firebird::IRoutineMetadata* md,
+               Firebird::IMetadataBuilder*, Firebird::IMetadataBuilder*) override {
+        check_declaration(st, f_, md);
+    }
+
+    Firebird::IExternalFunction* newItem(Status* st, Firebird::IExternalContext*,
+                                         Firebird::IRoutineMetadata* md) override {
+        return new Instance(st, f_, md);
+    }
+
+  private:
+    const Function& f_;
+};
+
+// Tells the engine when the module goes away without it unloading the module.
+struct UnloadDetector {
+    FB_BOOLEAN mine = FB_FALSE;
+    FB_BOOLEAN* theirs = nullptr;
+    ~UnloadDetector() {
+        if (!mine && theirs)
+            *theirs = FB_TRUE;
+    }
+};
+
+} // namespace
+
+} // namespace kavro::udr
+
+extern "C" FB_DLL_EXPORT FB_BOOLEAN* firebird_udr_plugin(Firebird::IStatus* status,
+                                                         FB_BOOLEAN* their_unload_flag,
+                                                         Firebird::IUdrPlugin* plugin) {
+    using namespace kavro::udr;
+    static std::vector<Factory> factories = [] {
+        std::vector<Factory> v;
+        v.reserve(function_count);
+        for (std::size_t i = 0; i < function_count; ++i)
+            v.emplace_back(functions[i]);
+        return v;
+    }();
+    Firebird::CheckStatusWrapper st(status);
+    for (std::size_t i = 0; i < function_count; ++i) {
+        plugin->registerFunction(&st, functions[i].entry, &factories[i]);
+        if (st.getState() & Firebird::IStatus::STATE_ERRORS)
+            return nullptr;
+    }
+    static UnloadDetector detector;
+    detector.theirs = their_unload_flag;
+    return &detector.mine;
+}

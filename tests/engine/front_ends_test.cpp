@@ -1,0 +1,334 @@
+// What the two front ends add to the functions themselves: the UDR module's check of its
+// declarations, blob arguments as stored, the package, the engine without UdfAccess, and the
+// migrations from the UDF declarations to the UDRs and back.
+#include "engine.hpp"
+
+#include "kavro/frame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+using kavro::test::Database;
+using kavro::test::front_end;
+using kavro::test::FrontEnd;
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// What isql says to a script: its output, empty when the script went through.
+std::string isql_says(Database& db, const std::string& sql) {
+    const std::string path = db.path() + ".script.sql";
+    std::ofstream(path) << sql << "\n";
+    if (db.run_script(path) == 0)
+        return "";
+    std::ifstream log(db.path() + ".log");
+    return std::string((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+}
+
+// A declaration that differs from what the module expects fails when it is made, naming the
+// function and what differs; the matching declaration goes through.
+TEST(EngineFrontEnds, UdrDeclarationsAreCheckedAgainstTheModule) {
+    Database db("UTF8", false);
+    struct Case {
+        const char* declaration;
+        const char* names; // in the message besides the function's name
+    };
+    const Case wrong[] = {
+        {"(a TIMESTAMP) RETURNS TIMESTAMP EXTERNAL NAME 'kavro_udr!addday'",
+         "1 arguments are declared, the module takes 2"},
+        {"(a TIMESTAMP, b DOUBLE PRECISION) RETURNS TIMESTAMP EXTERNAL NAME 'kavro_udr!addday'",
+         "argument 2 is declared DOUBLE PRECISION, the module takes INTEGER"},
+        {"(a TIMESTAMP, b NUMERIC(9, 2)) RETURNS TIMESTAMP EXTERNAL NAME 'kavro_udr!addday'",
+         "argument 2 is declared another type"},
+        {"(a TIMESTAMP, b INTEGER) RETURNS DATE EXTERNAL NAME 'kavro_udr!addday'",
+         "the result is declared DATE, the module returns TIMESTAMP"},
+        {"(a VARCHAR(100) CHARACTER SET WIN1252) RETURNS SMALLINT EXTERNAL NAME 'kavro_udr!ord'",
+         "argument 1 is declared VARCHAR(100) CHARACTER SET WIN1252"},
+        {"(a VARCHAR(255) CHARACTER SET WIN1252) RETURNS VARCHAR(22) CHARACTER SET WIN1252 "
+         "EXTERNAL NAME 'kavro_udr!compressuuid'",
+         "the module takes VARCHAR(255) CHARACTER SET UTF8"},
+        {"(a VARCHAR(255) CHARACTER SET WIN1252) RETURNS VARCHAR(100) CHARACTER SET WIN1252 "
+         "EXTERNAL NAME 'kavro_udr!soundex'",
+         "the result is declared VARCHAR(100) CHARACTER SET WIN1252, the module returns "
+         "VARCHAR(5)"},
+    };
+    for (const auto& c : wrong) {
+        const std::string err =
+            isql_says(db, std::string("CREATE FUNCTION wrong ") + c.declaration + " ENGINE UDR;");
+        EXPECT_TRUE(contains(err, "WRONG does not match the module") && contains(err, c.names))
+            << c.declaration << ": " << err;
+    }
+    EXPECT_TRUE(contains(isql_says(db, "CREATE FUNCTION nowhere (a INTEGER) RETURNS INTEGER "
+                                       "EXTERNAL NAME 'kavro_udr!no_such_entry' ENGINE UDR;"),
+                         "Entry point not found"));
+    EXPECT_EQ(isql_says(db, "CREATE FUNCTION fine (a TIMESTAMP, b INTEGER) RETURNS TIMESTAMP "
+                            "EXTERNAL NAME 'kavro_udr!addday' ENGINE UDR;"),
+              "");
+    EXPECT_EQ(db.eval("fine(TIMESTAMP '2004-02-28 10:30:00', 1)"), "2004-02-29 10:30:00.0000");
+}
+
+// A blob reaches the bodies as the bytes it holds, whatever its character set and the
+// connection's, as it does through the UDFs: 'äbc' is 3 bytes in a WIN1252 column.
+TEST(EngineFrontEnds, BlobArgumentsArriveAsStored) {
+    if (!kavro::test::connection_holds("\xd0\x96")) // a WIN1252 connection cannot write Cyrillic
+        GTEST_SKIP() << "the NONE and BINARY columns hold a WIN1252 client's own bytes";
+    Database db("UTF8");
+    db.exec("CREATE TABLE nb (w BLOB SUB_TYPE TEXT CHARACTER SET WIN1252, u BLOB SUB_TYPE TEXT, "
+            "n BLOB SUB_TYPE TEXT CHARACTER SET NONE, o BLOB SUB_TYPE BINARY)");
+    db.exec("COMMIT");
+    db.exec("INSERT INTO nb VALUES ('äbc', 'äbc', 'äbc', 'äbc')");
+    db.exec("COMMIT");
+    kavro::test::check_all(db, {
+                                   {"(SELECT blobsize(w) FROM nb)", "3"},
+                                   {"(SELECT blobsize(u) FROM nb)", "4"},
+                                   {"(SELECT blobsize(n) FROM nb)", "4"},
+                                   {"(SELECT blobsize(o) FROM nb)", "4"},
+                                   {"(SELECT octet_length(blobaspchar(w)) FROM nb)", "3"},
+                                   {"(SELECT blobaspchar(u) FROM nb)", "äbc"},
+                                   {"(SELECT blobcompare(u, n) FROM nb)", "1"},
+                                   {"(SELECT blobcompare(u, w) FROM nb)", "0"},
+                                   {"(SELECT b_strpos('bc', w) FROM nb)", "2"},
+                                   {"(SELECT b_strpos('bc', u) FROM nb)", "3"},
+                               });
+}
+
+// The UDR set runs in an engine as it ships, which loads no UDF module: the root of the UDR
+// pass has UdfAccess = None, so a UDF declared there cannot be called at all.
+TEST(EngineFrontEnds, UdrsNeedNoUdfAccess) {
+    if (front_end() != FrontEnd::udr)
+        GTEST_SKIP() << "the UDF pass's engine allows kavro.so";
+    Database db("UTF8");
+    db.exec("DECLARE EXTERNAL FUNCTION udf_version RETURNS CSTRING(255) CHARACTER SET WIN1252 "
+            "FREE_IT ENTRY_POINT 'version' MODULE_NAME 'kavro'");
+    db.exec("COMMIT");
+    std::ifstream conf(std::string(std::getenv("FIREBIRD")) + "/firebird.conf");
+    const std::string text((std::istreambuf_iterator<char>(conf)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_TRUE(contains(text, "UdfAccess = None")) << text;
+    const std::string err = db.error_of("SELECT udf_version() FROM RDB$DATABASE");
+    EXPECT_TRUE(contains(err, "module name or entrypoint could not be found")) << err;
+    EXPECT_EQ(db.eval("version()"), "kavro 20090128a");
+    int declared = 0;
+    for (const auto& f : kavro::manifest::functions)
+        declared += f.opt_in ? 0 : 1;
+    EXPECT_EQ(db.one("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$ENGINE_NAME = 'UDR' AND "
+                     "RDB$ENTRYPOINT STARTING WITH 'kavro_udr!'"),
+              std::to_string(declared));
+}
+
+// An example with every function of the manifest called as a member of the package KAVRO.
+std::string in_package(const std::string& expr, const std::set<std::string>& names) {
+    std::string out;
+    std::size_t i = 0;
+    bool quoted = false;
+    while (i < expr.size()) {
+        const char c = expr[i];
+        if (c == '\'') {
+            quoted = !quoted;
+            out += c;
+            ++i;
+            continue;
+        }
+        const bool starts = !quoted && (std::isalpha(static_cast<unsigned char>(c)) || c == '_') &&
+                            (i == 0 || (!std::isalnum(static_cast<unsigned char>(expr[i - 1])) &&
+                                        expr[i - 1] != '_' && expr[i - 1] != '.'));
+        if (!starts) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < expr.size() &&
+               (std::isalnum(static_cast<unsigned char>(expr[j])) || expr[j] == '_'))
+            ++j;
+        std::string word = expr.substr(i, j - i);
+        std::string key = word;
+        for (char& k : key)
+            k = static_cast<char>(std::toupper(static_cast<unsigned char>(k)));
+        std::size_t k = j;
+        while (k < expr.size() && expr[k] == ' ')
+            ++k;
+        if (names.count(key) && k < expr.size() && expr[k] == '(')
+            out += "KAVRO.";
+        out += word;
+        i = j;
+    }
+    return out;
+}
+
+// The package declares the whole set once: every example answers through it as it does through
+// the functions, and one grant lets every user call it.
+TEST(EngineFrontEnds, PackageAnswersEveryExample) {
+    Database db("UTF8", false);
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/kavro_package.sql"), 0);
+    std::set<std::string> names;
+    for (const auto& f : kavro::manifest::functions) {
+        std::string key = f.name;
+        for (char& k : key)
+            k = static_cast<char>(std::toupper(static_cast<unsigned char>(k)));
+        if (!f.opt_in)
+            names.insert(key);
+    }
+    int checked = 0;
+    for (const auto& f : kavro::manifest::functions) {
+        if (f.opt_in || !f.deterministic)
+            continue;
+        for (int i = 0; i < f.example_count; ++i) {
+            const std::string plain = f.examples[i].expr;
+            if (!kavro::test::connection_holds(plain))
+                continue; // Cyrillic cannot be written over a WIN1252 connection
+            const std::string packaged = in_package(plain, names);
+            ASSERT_NE(packaged, plain) << f.name;
+            const auto want = kavro::test::Database::utf8().eval(plain);
+            kavro::test::Value got;
+            try {
+                got = db.eval(packaged);
+            } catch (const std::exception& x) {
+                ADD_FAILURE() << packaged << " fails: " << x.what();
+                continue;
+            }
+            EXPECT_EQ(got, want) << packaged;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 400);
+    EXPECT_EQ(db.error_as("CLERK", "EXECUTE BLOCK AS DECLARE v VARCHAR(40); BEGIN "
+                                   "v = KAVRO.version(); END"),
+              "");
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/kavro_package_drop.sql"), 0);
+    EXPECT_EQ(db.one("SELECT COUNT(*) FROM RDB$PACKAGES WHERE RDB$PACKAGE_NAME = 'KAVRO'"), "0");
+}
+
+// ---- migrations -----------------------------------------------------------------------------
+
+const char* const udr_count = "SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$ENGINE_NAME = 'UDR' "
+                              "AND RDB$ENTRYPOINT STARTING WITH 'kavro_udr!'";
+const char* const udf_count = "SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$MODULE_NAME = 'kavro'";
+
+// What a database's own objects answer, and who may call which kavro function.
+std::vector<kavro::test::Row> state_of(Database& db) {
+    std::vector<kavro::test::Row> all;
+    for (const char* q : {
+             "SELECT d1, s1 FROM v",
+             "SELECT COUNT(*) FROM v2",
+             "SELECT y FROM p('  q')",
+             "SELECT y FROM p('  q', 1)",
+             "SELECT s1 FROM pv",
+             "SELECT pf(TIMESTAMP '2004-02-28 10:00:00'), pk.f(TIMESTAMP '2004-02-28 10:00:00') "
+             "FROM RDB$DATABASE",
+             "SELECT TRIM(RDB$USER) || ':' || RDB$USER_TYPE || ':' || RDB$GRANT_OPTION || ':' || "
+             "TRIM(RDB$RELATION_NAME) FROM RDB$USER_PRIVILEGES WHERE RDB$RELATION_NAME IN "
+             "('LTRIM', 'ADDDAY', 'KV_LEFT', 'V', 'P') ORDER BY 1",
+             "SELECT RDB$DESCRIPTION FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = 'ADDDAY'",
+         })
+        for (auto& r : db.rows(q))
+            all.push_back(std::move(r));
+    db.exec("INSERT INTO t VALUES (NULL, '   tr')"); // through the trigger
+    for (auto& r : db.rows("SELECT s FROM t WHERE d IS NULL"))
+        all.push_back(std::move(r));
+    db.exec("DELETE FROM t WHERE d IS NULL");
+    db.exec("COMMIT");
+    return all;
+}
+
+// Views (in their columns and in a condition), a procedure with a default and a NOT NULL
+// parameter, a procedure over the view, a trigger, a PSQL function and a package body, all
+// calling kavro functions; grants to a user with the grant option, a role and PUBLIC. The
+// migration to the UDRs keeps all of it in place, and so does the way back.
+TEST(EngineFrontEnds, MigrationToUdrsAndBackKeepsCallersAndGrants) {
+    if (front_end() != FrontEnd::udf)
+        GTEST_SKIP() << "starts from the UDF declarations, which only the UDF pass's engine runs";
+    Database db("UTF8");
+    for (const char* ddl : {
+             "CREATE TABLE t (d TIMESTAMP, s VARCHAR(20))",
+             "CREATE VIEW v AS SELECT addday(d, 1) AS d1, ltrim(s) AS s1 FROM t",
+             "CREATE VIEW v2 AS SELECT d FROM t WHERE KV_LEFT(s, 1) = 'x'",
+             "CREATE PROCEDURE p (x VARCHAR(20) NOT NULL, n INTEGER = 3) RETURNS (y VARCHAR(20)) "
+             "AS DECLARE k INTEGER; BEGIN y = ltrim(x) || KV_LEFT('abc', n); SUSPEND; END",
+             "CREATE PROCEDURE pv RETURNS (s1 VARCHAR(20)) AS BEGIN FOR SELECT s1 FROM v INTO s1 "
+             "DO SUSPEND; END",
+             "CREATE TRIGGER tr FOR t BEFORE INSERT AS BEGIN NEW.s = ltrim(NEW.s); END",
+             "CREATE FUNCTION pf (x TIMESTAMP) RETURNS TIMESTAMP DETERMINISTIC AS BEGIN RETURN "
+             "addday(x, 2); END",
+             "CREATE PACKAGE pk AS BEGIN FUNCTION f(x TIMESTAMP) RETURNS TIMESTAMP; END",
+             "CREATE PACKAGE BODY pk AS BEGIN FUNCTION f(x TIMESTAMP) RETURNS TIMESTAMP AS BEGIN "
+             "RETURN addday(x, 3); END END",
+             "CREATE ROLE r1",
+             "COMMIT",
+             "GRANT EXECUTE ON FUNCTION ltrim TO USER clerk WITH GRANT OPTION",
+             "GRANT EXECUTE ON FUNCTION addday TO ROLE r1",
+             "GRANT SELECT ON v TO USER clerk",
+             "GRANT EXECUTE ON PROCEDURE p TO USER clerk",
+             "COMMIT",
+             "INSERT INTO t VALUES (TIMESTAMP '2004-02-28 10:00:00', '  xbc')",
+             "COMMIT",
+         })
+        db.exec(ddl);
+    const auto before = state_of(db);
+    for (const char* grant : {"CLERK:8:1:LTRIM", "R1:13:0:ADDDAY", "PUBLIC:8:0:KV_LEFT"})
+        EXPECT_NE(std::find(before.begin(), before.end(), kavro::test::Row{std::string(grant)}),
+                  before.end())
+            << grant;
+    const auto functions = db.one(udf_count);
+
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udr.sql"), 0);
+    EXPECT_EQ(db.one(udf_count), "0");
+    EXPECT_EQ(db.one(udr_count), functions);
+    EXPECT_EQ(state_of(db), before);
+    EXPECT_EQ(db.error_as("CLERK", "EXECUTE BLOCK AS DECLARE v VARCHAR(20); BEGIN "
+                                   "SELECT y FROM p('  q') INTO v; END"),
+              "");
+
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udf.sql"), 0);
+    EXPECT_EQ(db.one(udr_count), "0");
+    EXPECT_EQ(db.one(udf_count), functions);
+    EXPECT_EQ(state_of(db), before);
+    EXPECT_EQ(db.one("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH "
+                     "'KAVRO$'"),
+              "0");
+}
+
+// Only what the database declares is turned: a database with one family gets no other function.
+TEST(EngineFrontEnds, MigrationTurnsOnlyWhatIsDeclared) {
+    if (front_end() != FrontEnd::udf)
+        GTEST_SKIP() << "starts from the UDF declarations, which only the UDF pass's engine runs";
+    Database db("UTF8", false);
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/families/date_arithmetic.sql"), 0);
+    const auto family = db.one(udf_count);
+    ASSERT_NE(family, "0");
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udr.sql"), 0);
+    EXPECT_EQ(db.one(udr_count), family);
+    EXPECT_EQ(db.eval("addday(TIMESTAMP '2004-02-28 10:30:00', 1)"), "2004-02-29 10:30:00.0000");
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udf.sql"), 0);
+    EXPECT_EQ(db.one(udf_count), family);
+    EXPECT_EQ(db.eval("addday(TIMESTAMP '2004-02-28 10:30:00', 1)"), "2004-02-29 10:30:00.0000");
+}
+
+// A table's computed column cannot be given a stand-in: the way back stops before it changes
+// anything, and names the table.
+TEST(EngineFrontEnds, MigrationBackRefusesWhatItCannotKeep) {
+    Database db("UTF8", false);
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/kavro.sql"), 0);
+    db.exec("CREATE TABLE c (s VARCHAR(20), k COMPUTED BY (ltrim(s)))");
+    db.exec("COMMIT");
+    const auto functions = db.one(udr_count);
+    EXPECT_NE(db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udf.sql"), 0);
+    EXPECT_EQ(db.one(udr_count), functions);
+    EXPECT_EQ(db.one(udf_count), "0");
+    std::ifstream log(db.path() + ".log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(contains(text, "cannot keep") && contains(text, "C (type 3)")) << text;
+}
+
+} // namespace
