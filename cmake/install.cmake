@@ -5,17 +5,6 @@
 # The engine folders are absolute: the engine looks there whatever the install prefix.
 include(GNUInstallDirs)
 
-# The engine the module is built for: the API version of the development files found above
-# (FB_API_VER 30 is Firebird 3.0, 40 is 4.0).
-file(STRINGS ${FIREBIRD_INCLUDE_DIR}/ibase.h kavro_api_line REGEX "^#define[ \t]+FB_API_VER[ \t]+[0-9]+")
-if(kavro_api_line MATCHES "FB_API_VER[ \t]+([0-9])([0-9])")
-    set(kavro_engine_version ${CMAKE_MATCH_1}.${CMAKE_MATCH_2})
-else()
-    set(kavro_engine_version 3.0)
-endif()
-set(KAVRO_FIREBIRD_VERSION ${kavro_engine_version} CACHE STRING
-    "Firebird version to install for (3.0, 4.0, ...): names the engine folders and the package's dependency")
-
 # Debian keeps each engine under /usr/lib/<multiarch triplet>/firebird/<version>.
 if(CMAKE_LIBRARY_ARCHITECTURE)
     set(kavro_engine_dir /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/firebird/${KAVRO_FIREBIRD_VERSION})

@@ -1,53 +1,124 @@
 #!/usr/bin/env bash
 # Makes a private root for the embedded engine: the engine runs inside the client process, reads
 # its configuration from here (FIREBIRD=<root>) and loads UDF modules only from <udf module dir>
-# (an empty <udf module dir> loads none: UdfAccess = None, as the engine ships). With a
-# <udr module dir>, the root also has the UDR engine, loading the lib*.so found there.
-# Usage: tools/fbroot.sh <root> <udf module dir> [<udr module dir>]
+# (an empty <udf module dir> loads none, UdfAccess = None as the engine ships). With
+# <udr module dir>, the root's UDR engine also loads the lib*.so modules found there.
+# <root>/bin/isql is the isql that belongs to this root's engine.
+# With --server the root is one for a server of its own (tests/server): lock, temporary and log
+# folders inside the root, a security database of its own whose SYSDBA password is made here
+# and kept only in <root>/sysdba.password, and <root>/client, a root for the clients of that
+# server, which reach servers over the network only. The server's port is written by whoever
+# starts it (RemoteServicePort).
+# Usage: tools/fbroot.sh <root> <udf module dir> [<udr module dir>] [--server]
 set -euo pipefail
-root=$(mkdir -p "$1" && cd "$1" && pwd)
-udf=${2:+$(cd "$2" && pwd)}
-udr=${3:+$(cd "$3" && pwd)}
-fbdir=$(dirname "$(dirname "$(find /usr/lib -path '*/firebird/3.0/plugins/libEngine12.so' -print -quit)")")
-[ -d "$fbdir" ] || { echo "fbroot: the Firebird 3.0 engine is not installed" >&2; exit 1; }
-mkdir -p "$root/intl"
-if [ -z "$udr" ]; then
-    if [ -d "$root/plugins" ] && [ ! -L "$root/plugins" ]; then rm -rf "$root/plugins"; fi
-    rm -f "$root/plugins.conf"
-    ln -sfn "$fbdir/plugins" "$root/plugins"
-else
-    # A folder of its own: the UDR engine finds its modules in plugins/udr beside itself.
-    if [ -L "$root/plugins" ]; then rm -f "$root/plugins"; fi
-    mkdir -p "$root/plugins/udr"
-    for p in "$fbdir"/plugins/*.so; do
-        [ "$(basename "$p")" = libudr_engine.so ] || ln -sfn "$p" "$root/plugins/$(basename "$p")"
+. "$(dirname "$0")/firebird.sh"
+server=
+args=()
+for a in "$@"; do
+    if [ "$a" = --server ]; then server=1; else args+=("$a"); fi
+done
+[ ${#args[@]} -ge 2 ] && [ ${#args[@]} -le 3 ] ||
+    { echo "usage: $0 <root> <udf module dir> [<udr module dir>] [--server]" >&2; exit 2; }
+root=${args[0]}
+udf=
+[ -z "${args[1]}" ] || udf=$(cd "${args[1]}" && pwd)
+udr=
+[ ${#args[@]} -lt 3 ] || udr=$(cd "${args[2]}" && pwd)
+
+version=$(fb_version)
+[ -n "$version" ] || { echo "fbroot: firebird-dev is not installed (tools/setup.sh installs it)" >&2; exit 1; }
+engine=$(fb_engine_plugin "$version")
+plugin=
+for p in /usr/lib/*/firebird/"$version"/plugins/lib"$engine".so; do
+    [ -f "$p" ] && plugin=$p && break
+done
+[ -n "$plugin" ] || { echo "fbroot: the Firebird $version engine is not installed" >&2; exit 1; }
+fbdir=$(dirname "$(dirname "$plugin")")
+# Debian 13's /usr/bin/isql-fb is a script that runs the newest isql with FIREBIRD set to the
+# system's root, so the versioned binary is called instead; Debian 12 has only the binary.
+isql=/usr/lib/firebird/$version/bin/isql-fb
+[ -x "$isql" ] || isql=/usr/bin/isql-fb
+[ "$(head -c 4 "$isql" 2>/dev/null)" = $'\x7fELF' ] ||
+    { echo "fbroot: no isql binary for Firebird $version" >&2; exit 1; }
+
+# A real copy, not a link: through links the engine reports the WIN125x character sets as not
+# installed, and the 4.0 client refuses plugins whose real path is not the one it asked for.
+# Unchanged files are left alone, and a new one replaces the old by renaming, so that a process
+# still running on the old file keeps it intact.
+put() { # <source> <target>
+    if [ ! -L "$2" ] && cmp -s "$1" "$2"; then
+        return
+    fi
+    [ ! -L "$2" ] || rm -f "$2"
+    cp -L "$1" "$2.new.$$"
+    mv -f "$2.new.$$" "$2"
+}
+# A folder of its own; a link left by an older root would lead into the system's files.
+folder() {
+    [ ! -L "$1" ] || rm -f "$1"
+    mkdir -p "$1"
+}
+
+folder "$root"
+root=$(cd "$root" && pwd)
+folder "$root/intl"
+folder "$root/plugins"
+folder "$root/bin"
+put "$fbdir/intl/libfbintl.so" "$root/intl/libfbintl.so"
+put "$fbdir/intl/fbintl.conf" "$root/intl/fbintl.conf"
+put "$fbdir/firebird.msg" "$root/firebird.msg"
+for p in "$fbdir"/plugins/lib*.so; do
+    put "$p" "$root/plugins/${p##*/}"
+done
+ln -sfn "$isql" "$root/bin/isql"
+
+if [ -n "$udr" ]; then
+    folder "$root/plugins/udr"
+    for m in "$root"/plugins/udr/*; do
+        [ -e "$m" ] || [ -L "$m" ] || continue
+        [ -f "$udr/${m##*/}" ] || rm -f "$m"
     done
-    # Copies, renamed into place: a process may still have the previous copy loaded.
-    put() { # <file> <dir>
-        cp -f "$1" "$2/.$(basename "$1").new"
-        mv -f "$2/.$(basename "$1").new" "$2/$(basename "$1")"
-    }
-    put "$fbdir/plugins/libudr_engine.so" "$root/plugins"
     for m in "$udr"/lib*.so; do
-        if [ -e "$m" ]; then put "$m" "$root/plugins/udr"; fi
+        [ -f "$m" ] || continue
+        put "$m" "$root/plugins/udr/${m##*/}"
     done
     cat >"$root/plugins.conf" <<CONF
 Plugin = UDR {
-	Module = $root/plugins/udr_engine
-	Config = UDR_config
+    Module = $root/plugins/udr_engine
+    Config = UDR_config
 }
 Config = UDR_config {
-	path = $root/plugins/udr
+    path = $root/plugins/udr
 }
 CONF
+else
+    rm -rf "$root/plugins.conf" "$root/plugins/udr"
 fi
-# Real copies: through links the engine reports the WIN125x character sets as not installed.
-cp -f "$fbdir/intl/libfbintl.so" "$root/intl/libfbintl.so"
-cp -fL "$fbdir/intl/fbintl.conf" "$root/intl/fbintl.conf"
-cp -f "$fbdir/firebird.msg" "$root/firebird.msg"
+
 access=None
-if [ -n "$udf" ]; then access="Restrict $udf"; fi
+[ -z "$udf" ] || access="Restrict $udf"
 cat >"$root/firebird.conf" <<CONF
 UdfAccess = $access
-Providers = Engine12
+Providers = $engine
 CONF
+[ -n "$server" ] || exit 0
+
+mkdir -p "$root/lock" "$root/tmp" "$root/log" "$root/db" "$root/client/lock"
+cat >>"$root/firebird.conf" <<CONF
+RemoteBindAddress = 127.0.0.1
+SecurityDatabase = $root/security.fdb
+CONF
+cp -f "$fbdir/firebird.msg" "$root/client/firebird.msg"
+echo "Providers = Remote" >"$root/client/firebird.conf"
+mkdir -p "$root/client/bin"
+ln -sfn "$isql" "$root/client/bin/isql"
+
+umask 077
+password=$(od -An -N18 -tx1 /dev/urandom | tr -d ' \n')
+printf '%s' "$password" >"$root/sysdba.password"
+# The password goes to isql on its input, never on a command line; isql's output stays unseen.
+printf "CREATE DATABASE '%s';\nCREATE USER SYSDBA PASSWORD '%s';\nCOMMIT;\n" \
+    "${root//\'/\'\'}/security.fdb" "$password" |
+    env FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" FIREBIRD_TMP="$root/tmp" ISC_USER=SYSDBA \
+        "$root/bin/isql" -q -bail >/dev/null 2>&1 ||
+    { echo "fbroot: the security database in $root could not be made" >&2; exit 1; }

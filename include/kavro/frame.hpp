@@ -21,6 +21,7 @@
 //     std::string                 cstring<L>*      a buffer of length + 1
 //     kavro::Text<N>              cstring<N - 1>*  a buffer of N bytes, text cut to N - 1
 //     char* (a text of its own)   cstring<L>*      passed through
+//     kavro::Built<F>             cstring<L>*      a buffer of size + 1, written in place
 //     std::optional<T>            as T, or SQL NULL
 //     T* (already a result)       passed through unchanged (blob outputs, r_c)
 //
@@ -144,6 +145,19 @@ struct FixedOut {
     friend bool operator==(const FixedOut& a, std::nullptr_t) { return a.p == nullptr; }
 };
 
+// A text result of `size` bytes that `write(p)` lays down straight into the result buffer p: long
+// results built by block copies (fills, repeats) need no working copy that is copied once more.
+// `write` must not throw; it writes exactly `size` bytes, the frame the terminator.
+template <class F>
+struct Built {
+    std::size_t size;
+    F write;
+};
+template <class F>
+Built<F> built(std::size_t size, F write) {
+    return {size, std::move(write)};
+}
+
 // ---- the date bridge ----------------------------------------------------------------------
 
 // The engine's timestamps hold 1/10000 s; the working form holds whole seconds.
@@ -192,6 +206,10 @@ template <class T>
 struct is_text : std::false_type {};
 template <std::size_t N>
 struct is_text<Text<N>> : std::true_type {};
+template <class T>
+struct is_built : std::false_type {};
+template <class F>
+struct is_built<Built<F>> : std::true_type {};
 
 // A boxed 4-byte integer. The engine's 4-byte types are spelled differently per platform
 // (ISC_LONG is long on 32-bit x86 and int on x86-64, ISC_DATE is int, ISC_TIME unsigned), so
@@ -221,6 +239,13 @@ auto boxed(R&& r) {
         return TextOut(box_text(r));
     } else if constexpr (is_text<T>::value) {
         return FixedOut<T::size>(box_text(r.s, T::size));
+    } else if constexpr (is_built<T>::value) {
+        auto* p = static_cast<char*>(result_buffer(r.size + 1));
+        if (p) {
+            r.write(p);
+            p[r.size] = '\0';
+        }
+        return TextOut(p);
     } else if constexpr (std::is_same_v<T, std::tm>) {
         std::tm copy = r;
         return gen_ib_date(&copy);

@@ -14,21 +14,37 @@ std::size_t total_of(const blobcallback& b) {
                                                     : 0;
 }
 
+SegmentReader::SegmentReader(const blobcallback& b)
+    : b_(b), left_(total_of(b)), empty_left_(std::max<long>(b.blob_number_segments, 0)) {}
+
+std::size_t SegmentReader::read(char* buf, std::size_t room) {
+    while (!ended_ && left_ > 0 && room > 0 && b_.blob_get_segment) {
+        const auto offered = static_cast<ISC_USHORT>(std::min({room, left_, max_segment}));
+        ISC_USHORT len = 0;
+        if (b_.blob_get_segment(b_.blob_handle, reinterpret_cast<ISC_UCHAR*>(buf), offered, &len) ==
+            0) {
+            ended_ = true;
+            break;
+        }
+        const std::size_t got = std::min(len, offered); // never trust a length beyond the room
+        left_ -= got;
+        if (got > 0)
+            return got;
+        // Empty segments deliver nothing; a blob has no more of them than it has segments.
+        ended_ = --empty_left_ < 0;
+    }
+    return 0;
+}
+
 void read_text_form(const blobcallback& b, char* buf) {
     const std::size_t total = total_of(b);
+    SegmentReader reader(b);
     std::size_t got = 0;
-    // Empty segments deliver nothing; a blob has no more of them than it has segments.
-    long empty_left = std::max<long>(b.blob_number_segments, 0);
-    while (got < total && b.blob_get_segment) {
-        const auto room = static_cast<ISC_USHORT>(std::min(total - got, max_segment));
-        ISC_USHORT len = 0;
-        if (b.blob_get_segment(b.blob_handle, reinterpret_cast<ISC_UCHAR*>(buf + got), room,
-                               &len) == 0)
+    while (got < total) {
+        const std::size_t n = reader.read(buf + got, total - got);
+        if (n == 0)
             break;
-        // Never trust a length beyond the room we offered.
-        got += std::min<std::size_t>(len, room);
-        if (len == 0 && --empty_left < 0)
-            break;
+        got += n;
     }
     std::size_t end = got;
     while (end > 0 && str::is_space(buf[end - 1]))
@@ -36,8 +52,9 @@ void read_text_form(const blobcallback& b, char* buf) {
     buf[end] = '\0';
 }
 
-TextForm::TextForm(const blobcallback& b) : buf_(total_of(b) + 1, '\0') {
-    read_text_form(b, buf_.data());
+TextForm::TextForm(const blobcallback& b) : buf_(new char[total_of(b) + 1]) {
+    read_text_form(b, buf_.get());
+    size_ = std::strlen(buf_.get());
 }
 
 void write_text(blobcallback& out, std::string_view text) {

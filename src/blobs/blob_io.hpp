@@ -3,6 +3,7 @@
 
 #include "kavro/frame.hpp"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,22 +18,39 @@ inline constexpr std::size_t max_segment = 65535;
 // a NULL blob.
 std::size_t total_of(const blobcallback& b);
 
-// Reads the blob into `buf` (total_of(b) + 1 bytes, zero-filled by the caller) and writes the
-// terminator behind the last byte that is not white space.
+// A blob's bytes in order, as many at a time as the caller has room for, by the rules every
+// reader keeps: no more than the blob's total length, never a delivered length beyond the room
+// offered, and an end at the first call that delivers no segment or once empty segments
+// outnumber the blob's segments. A segment longer than the room arrives in pieces.
+class SegmentReader {
+  public:
+    explicit SegmentReader(const blobcallback& b);
+    // Up to `room` bytes into buf, at least one unless the blob has ended; how many arrived.
+    std::size_t read(char* buf, std::size_t room);
+
+  private:
+    const blobcallback& b_;
+    std::size_t left_; // bytes the blob still claims
+    long empty_left_;  // empty segments it may still deliver
+    bool ended_ = false;
+};
+
+// Reads the blob into `buf` (total_of(b) + 1 bytes) and writes the terminator behind the last
+// byte that is not white space; the bytes behind the terminator are left as they were.
 void read_text_form(const blobcallback& b, char* buf);
 
-// The blob's text form as the engine's functions see it: a buffer of the blob's total length
-// plus one, zero-filled, holding the bytes that arrived, with a terminator written behind the
-// last byte that is not white space. `text()` is the text up to the first terminator.
+// The blob's text form as the engine's functions see it: the bytes that arrived, up to the first
+// terminator, which is written behind the last byte that is not white space. `text()` is that
+// text, and a terminator follows it. (Unlike intern_blobaspchar's buffer, the bytes behind it
+// are not cleared: nothing reads them.)
 class TextForm {
   public:
     explicit TextForm(const blobcallback& b);
-    std::string& buffer() { return buf_; } // total length + 1 bytes
-    std::string_view text() const { return std::string_view(buf_.c_str()); }
-    std::size_t total() const { return buf_.size() - 1; }
+    std::string_view text() const { return std::string_view(buf_.get(), size_); }
 
   private:
-    std::string buf_;
+    std::unique_ptr<char[]> buf_;
+    std::size_t size_;
 };
 
 // Appends bytes to an output blob in segments of at most 65535 bytes; an empty text is written

@@ -1,6 +1,7 @@
 // The frame's own pieces: the version text, the exported constants and the date bridge.
 #include "kavro/frame.hpp"
 #include "kavro/calendar.hpp"
+#include "kavro/copy.hpp"
 
 #include <algorithm>
 
@@ -16,8 +17,7 @@ char* box_text(std::string_view s, std::size_t size) {
     if (!p)
         return nullptr;
     const std::size_t n = std::min(s.size(), size - 1);
-    if (n > 0) // an empty view may have no data pointer at all
-        std::memcpy(p, s.data(), n);
+    copy_bytes(p, s.data(), n); // copies nothing from an empty view, which may have no data
     p[n] = '\0';
     return p;
 }

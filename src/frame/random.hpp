@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 
 namespace kavro::rng {
 
@@ -15,5 +16,15 @@ bool seed_once(std::atomic<long>& flag, long mark, unsigned value);
 
 // One draw from the shared generator, 0 to RAND_MAX.
 int draw();
+
+// n bytes from the shared generator, each mixed with one of the kernel's random bytes, under one
+// taking of the lock. The generator's 32-bit seed alone would give two processes seeded alike
+// the same bytes; the kernel's bits make them differ, and where the kernel gives none the
+// generator's bytes remain. The kernel's bytes are fetched a pool at a time; a forked child
+// never uses what is left of its parent's pool.
+void draw_mixed(unsigned char* out, std::size_t n);
+
+// Random bytes from the kernel, without blocking; how many arrived.
+std::size_t kernel_bytes(void* out, std::size_t n);
 
 } // namespace kavro::rng

@@ -36,13 +36,11 @@
 #include <new>
 #include <optional>
 
-#include <linux/random.h> // GRND_NONBLOCK only: the name getrandom is one of our SQL functions
 #include <net/if.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/sysinfo.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -81,9 +79,6 @@ struct Generator {
     std::uint16_t seq = 0;
     bool range_from_file = false; // other processes may go on with `seq` from the file
     StateFile file;
-    // Kernel random words not yet used.
-    std::uint16_t kernel[128] = {};
-    std::size_t kernel_used = 128;
 };
 
 Generator& generator();
@@ -102,7 +97,6 @@ void after_fork_child() {
     g.range_from_file = false;
     g.file.forget();
     g.rand_set = false;
-    g.kernel_used = sizeof g.kernel / sizeof g.kernel[0]; // the parent's bits are the parent's
     if (g.real_is_random)
         g.real_set = false;
     g.m.unlock();
@@ -120,20 +114,12 @@ Generator& generator() {
     return *g;
 }
 
-// Random bytes from the kernel, without blocking; how many arrived. Through the system call
-// itself: the name getrandom is also one of this library's SQL functions.
-std::size_t kernel_random(void* out, std::size_t n) {
-    const long got = syscall(SYS_getrandom, out, n, GRND_NONBLOCK);
-    return got < 0 ? 0 : static_cast<std::size_t>(got);
-}
-
 // ---- randomness -----------------------------------------------------------------------------
 
 // The generator's first draw seeds the shared generator from the clock (each random function
-// seeds it once more on its own first call). Its 32-bit seed alone would give two processes seeded
-// in the same 100 us the same draws, hence the same version-4 UUIDs; every draw is therefore mixed
-// with the kernel's random bits, fetched a pool at a time. Callers hold the generator's lock.
-void random_words(Generator& g, std::uint16_t* out, std::size_t n) {
+// seeds it once more on its own first call); every byte is mixed with the kernel's random bits
+// (rng::draw_mixed), so that processes seeded alike still draw apart.
+void random_bytes(unsigned char* out, std::size_t n) {
     static std::atomic<long> seeded{0};
     if (seeded.load(std::memory_order_acquire) == 0) {
         const std::uint64_t t = raw_clock() >> 10;
@@ -141,21 +127,13 @@ void random_words(Generator& g, std::uint16_t* out, std::size_t n) {
                        static_cast<unsigned>(static_cast<std::uint32_t>(t) ^
                                              static_cast<std::uint32_t>(t >> 32)));
     }
-    constexpr std::size_t pool = sizeof g.kernel / sizeof g.kernel[0];
-    for (std::size_t i = 0; i < n; ++i) {
-        if (g.kernel_used >= pool) {
-            if (kernel_random(g.kernel, sizeof g.kernel) != sizeof g.kernel)
-                std::memset(g.kernel, 0, sizeof g.kernel);
-            g.kernel_used = 0;
-        }
-        out[i] = static_cast<std::uint16_t>((rng::draw() ^ g.kernel[g.kernel_used++]) & 0xFFFF);
-    }
+    rng::draw_mixed(out, n);
 }
 
-std::uint16_t true_random(Generator& g) {
-    std::uint16_t w;
-    random_words(g, &w, 1);
-    return w;
+std::uint16_t true_random() {
+    unsigned char b[2];
+    random_bytes(b, 2);
+    return static_cast<std::uint16_t>(b[0] << 8 | b[1]);
 }
 
 // ---- nodes ----------------------------------------------------------------------------------
@@ -217,7 +195,7 @@ bool reserve(Generator& g, const unsigned char node[6]) {
         leaving_file = g.range_from_file;
     }
 
-    std::uint16_t seq = known && !leaving_file ? last.clock_seq : true_random(g);
+    std::uint16_t seq = known && !leaving_file ? last.clock_seq : true_random();
     std::uint64_t base = last.timestamp;
     if (base > r + max_lead) {
         // The clock was set back: the timestamps from here on were used before, so the clock
@@ -229,7 +207,7 @@ bool reserve(Generator& g, const unsigned char node[6]) {
     // go on alone with timestamps that no longer exclude each other's. Only another sequence
     // keeps this process apart from them.
     while (leaving_file && ((seq ^ last.clock_seq) & 0x3FFF) == 0)
-        seq = true_random(g);
+        seq = true_random();
     const std::uint64_t lo = std::max(r, base + 1);
     if (lo > r + max_lead) {
         if (locked)
@@ -321,7 +299,7 @@ KAVRO_EXPORT void get_random_info(unsigned char digest[16]) {
     gettimeofday(&info.t, nullptr);
     gethostname(info.hostname, 256);
     info.pid = getpid();
-    if (kernel_random(info.kernel, sizeof info.kernel) != sizeof info.kernel)
+    if (rng::kernel_bytes(info.kernel, sizeof info.kernel) != sizeof info.kernel)
         std::memset(info.kernel, 0, sizeof info.kernel);
     const md5::Digest d = md5::of(&info, sizeof info);
     std::memcpy(digest, d.bytes, 16);
@@ -383,25 +361,23 @@ KAVRO_EXPORT int uuid_create_v1(Uuid* u, int random_node) {
     }
 }
 
+// One draw of 16 bytes, then the version and variant bits.
 KAVRO_EXPORT int uuid_create_v4(Uuid* u) {
     if (!u)
         return 0;
-    std::uint16_t w[12];
+    unsigned char b[16];
     try {
-        // The twelve draws of one UUID follow each other in the shared sequence.
-        Generator& g = generator();
-        std::lock_guard lock(g.m);
-        random_words(g, w, 12);
-    } catch (...) {
+        random_bytes(b, sizeof b);
+    } catch (...) { // a lock that cannot be taken: no UUID, and nothing reaches the engine
         return 0;
     }
-    u->time_low = std::uint32_t{w[0]} << 16 | w[1];
-    u->time_mid = w[2];
-    u->time_hi_and_version = static_cast<std::uint16_t>((w[3] & 0x0FFF) | 0x4000);
-    u->clock_seq_low = static_cast<std::uint8_t>(w[4]);
-    u->clock_seq_hi_and_reserved = static_cast<std::uint8_t>((w[5] & 0x3F) | 0x80);
-    for (int i = 0; i < 6; ++i)
-        u->node[i] = static_cast<std::uint8_t>(w[6 + i]);
+    u->time_low =
+        std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+    u->time_mid = static_cast<std::uint16_t>(b[4] << 8 | b[5]);
+    u->time_hi_and_version = static_cast<std::uint16_t>(((b[6] << 8 | b[7]) & 0x0FFF) | 0x4000);
+    u->clock_seq_low = b[8];
+    u->clock_seq_hi_and_reserved = static_cast<std::uint8_t>((b[9] & 0x3F) | 0x80);
+    std::memcpy(u->node, b + 10, 6);
     return 1;
 }
 

@@ -89,13 +89,33 @@ Uuid read_standard(std::string_view s) {
     return u;
 }
 
+// The fields in lower-case hexadecimal, most significant digit first, as printf's %x writes them.
 void write_standard(const Uuid& u, char* out) {
-    std::snprintf(
-        out, standard_length + 1, "%8.8lx-%4.4x-%4.4x-%2.2x%2.2x-%2.2x%2.2x%2.2x%2.2x%2.2x%2.2x",
-        static_cast<unsigned long>(u.time_low), unsigned{u.time_mid},
-        unsigned{u.time_hi_and_version}, unsigned{u.clock_seq_hi_and_reserved},
-        unsigned{u.clock_seq_low}, unsigned{u.node[0]}, unsigned{u.node[1]}, unsigned{u.node[2]},
-        unsigned{u.node[3]}, unsigned{u.node[4]}, unsigned{u.node[5]});
+    static constexpr char hex[] = "0123456789abcdef";
+    const unsigned char b[16] = {static_cast<unsigned char>(u.time_low >> 24),
+                                 static_cast<unsigned char>(u.time_low >> 16),
+                                 static_cast<unsigned char>(u.time_low >> 8),
+                                 static_cast<unsigned char>(u.time_low),
+                                 static_cast<unsigned char>(u.time_mid >> 8),
+                                 static_cast<unsigned char>(u.time_mid),
+                                 static_cast<unsigned char>(u.time_hi_and_version >> 8),
+                                 static_cast<unsigned char>(u.time_hi_and_version),
+                                 u.clock_seq_hi_and_reserved,
+                                 u.clock_seq_low,
+                                 u.node[0],
+                                 u.node[1],
+                                 u.node[2],
+                                 u.node[3],
+                                 u.node[4],
+                                 u.node[5]};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            out[n++] = '-';
+        out[n++] = hex[b[i] >> 4];
+        out[n++] = hex[b[i] & 15];
+    }
+    out[n] = '\0';
 }
 
 // 128 bits in 22 digits of 6 bits: the number is preceded by 4 zero bits, so the first digit

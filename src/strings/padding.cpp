@@ -4,11 +4,13 @@
 // Widths and counts come from SQL as any INTEGER; results are bounded one byte beyond the
 // engine's longest text (see bounded), so a width of INT_MAX costs 32 KB, not 2 GB, and still
 // fails in the engine as a truncation.
+#include "kavro/copy.hpp"
 #include "kavro/frame.hpp"
 #include "strings/text.hpp"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace kavro::str {
 namespace {
@@ -27,51 +29,60 @@ std::string_view rtrim(std::string_view s) {
     return s.substr(0, n);
 }
 
-// `n` characters of the fill laid down from its first one, cyclically.
-void fill_forward(std::string& out, std::string_view fill, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i)
-        out += fill[i % fill.size()];
+// `n` characters of the fill laid down cyclically into out, beginning with its character at
+// `phase`. By block copies: one period is written, then what is already written is copied
+// behind itself, doubling each time, so a gap of 32 KB takes a few dozen copies instead of
+// 32768 single characters. What is written is periodic with the fill's length and every copy
+// starts at a multiple of it, so each copy continues the cycle where the last one stopped.
+void fill_cyclic(char* out, std::string_view fill, std::size_t phase, std::size_t n) {
+    const std::size_t f = fill.size();
+    const std::size_t first = std::min(n, f);
+    phase %= f;
+    const std::size_t head = std::min(first, f - phase);
+    copy_bytes(out, fill.data() + phase, head);
+    copy_bytes(out + head, fill.data(), first - head);
+    for (std::size_t have = first; have < n;) {
+        const std::size_t k = std::min(have, n - have);
+        copy_bytes(out + have, out, k); // the two ranges never overlap: k <= have
+        have += k;
+    }
 }
 
 // An empty fill cannot fill a gap: the text comes back as it is, as the engine's LPAD does.
-std::string padleft(std::string_view s, std::string_view fill, ISC_LONG width) {
+auto padleft(std::string_view s, std::string_view fill, ISC_LONG width) {
     const std::size_t n = std::max(s.size(), bounded(width));
-    if (n == s.size() || fill.empty())
-        return std::string(s);
-    // Aligned at the text: the gap's last position holds the fill's last character.
-    const std::size_t gap = n - s.size();
-    std::string out;
-    out.reserve(n);
-    const std::size_t f = fill.size();
-    const std::size_t phase = f - gap % f; // the fill position of the gap's first character
-    for (std::size_t i = 0; i < gap; ++i)
-        out += fill[(phase + i) % f];
-    out.append(s);
-    return out;
+    const std::size_t gap = fill.empty() ? 0 : n - s.size();
+    return built(s.size() + gap, [=](char* out) {
+        // Aligned at the text: the gap's last position holds the fill's last character.
+        if (gap > 0)
+            fill_cyclic(out, fill, fill.size() - gap % fill.size(), gap);
+        copy_bytes(out + gap, s.data(), s.size());
+    });
 }
 
-std::string padright(std::string_view s, std::string_view fill, ISC_LONG width) {
+auto padright(std::string_view s, std::string_view fill, ISC_LONG width) {
     const std::size_t n = std::max(s.size(), bounded(width));
-    if (n == s.size() || fill.empty())
-        return std::string(s);
-    std::string out(s);
-    out.reserve(n);
-    fill_forward(out, fill, n - s.size());
-    return out;
+    const std::size_t gap = fill.empty() ? 0 : n - s.size();
+    return built(s.size() + gap, [=](char* out) {
+        copy_bytes(out, s.data(), s.size());
+        if (gap > 0)
+            fill_cyclic(out + s.size(), fill, 0, gap);
+    });
 }
 
 // An odd surplus character goes to the left; each gap starts from the fill's first character.
-std::string padcenter(std::string_view s, std::string_view fill, ISC_LONG width) {
+auto padcenter(std::string_view s, std::string_view fill, ISC_LONG width) {
     const std::size_t n = bounded(width);
-    if (n <= s.size() || fill.empty())
-        return std::string(s);
-    const std::size_t d = n - s.size();
-    std::string out;
-    out.reserve(n);
-    fill_forward(out, fill, (d + 1) / 2);
-    out.append(s);
-    fill_forward(out, fill, d / 2);
-    return out;
+    const std::size_t d = n <= s.size() || fill.empty() ? 0 : n - s.size();
+    const std::size_t left = (d + 1) / 2, right = d / 2;
+    return built(s.size() + d, [=](char* out) {
+        if (left > 0)
+            fill_cyclic(out, fill, 0, left);
+        copy_bytes(out + left, s.data(), s.size());
+        // Both gaps start from the fill's first character and the right one is no longer: it is
+        // the left one's beginning.
+        copy_bytes(out + left + s.size(), out, right);
+    });
 }
 
 // The next line from start, of at most width characters, broken after the last white space that
@@ -90,21 +101,23 @@ std::string linewrap(std::string_view s, ISC_LONG start, ISC_LONG width) {
     return std::string(rest.substr(0, w));
 }
 
-std::string strofchar(std::string_view s, ISC_LONG n) {
-    if (s.empty())
-        return {};
-    return std::string(bounded(n), s[0]);
+auto strofchar(std::string_view s, ISC_LONG n) {
+    const std::size_t total = s.empty() ? 0 : bounded(n);
+    return built(total, [=](char* out) {
+        if (total > 0)
+            std::memset(out, s[0], total);
+    });
 }
 
-std::string strrepeat(std::string_view s, ISC_LONG n) {
-    if (s.empty() || n <= 0)
-        return {};
+auto strrepeat(std::string_view s, ISC_LONG n) {
     const std::size_t total =
-        bounded(static_cast<std::int64_t>(std::min<std::size_t>(s.size(), result_limit)) * n);
-    std::string out;
-    out.reserve(total);
-    fill_forward(out, s, total);
-    return out;
+        s.empty() || n <= 0
+            ? 0
+            : bounded(static_cast<std::int64_t>(std::min<std::size_t>(s.size(), result_limit)) * n);
+    return built(total, [=](char* out) {
+        if (total > 0)
+            fill_cyclic(out, s, 0, total);
+    });
 }
 
 // Every run of c becomes one c; other characters, runs of them included, stay.

@@ -7,6 +7,7 @@
 
 #include "strings/text.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kavro::str {
@@ -14,6 +15,9 @@ namespace kavro::str {
 std::string replaced(std::string_view text, std::string_view search, std::string_view replacement,
                      const Replace& how) {
     std::string out;
+    // A result no longer than the text needs one allocation and no copies while it grows.
+    if (replacement.size() <= search.size())
+        out.reserve(std::min(text.size(), how.limit));
     for_each_piece(text, search, replacement, how, [&](std::string_view piece) {
         out.append(piece.substr(0, how.limit - out.size()));
         return out.size() < how.limit;

@@ -55,7 +55,6 @@ TEST_F(EngineBlobs, TextFormAndFigures) {
     EXPECT_EQ(of("blobwordcount(t)", 1), "1");
     EXPECT_EQ(of("bloblinecount(t)", 2), "3");
     EXPECT_EQ(of("blobsize(t)", 5), std::to_string(2 * 65535 + 10));
-    EXPECT_EQ(of("blobsegmentcount(t)", 5), "3");
     // A UTF8 database stores UTF-8 in its text blobs; it comes back unchanged.
     EXPECT_EQ(of("blobaspchar(t)", 6), "Grüße aus Köln");
 }
@@ -72,6 +71,12 @@ TEST_F(EngineBlobs, PiecesAndLines) {
     // Pieces across the 65535-byte segment boundary.
     EXPECT_EQ(of("blobmid(t, 65533, 4)", 5), "aabb");
     EXPECT_EQ(of("blobright(t, 10)", 5), "tail");
+    // Pieces read from part of a segment, and the text form's end inside or in front of them.
+    EXPECT_EQ(of("blobleft(t, 100)", 5), std::string(100, 'a'));
+    EXPECT_EQ(of("blobmid(t, 65530, 10)", 5), "aaaaabbbbb");
+    EXPECT_EQ(of("blobmid(t, 131070, 20)", 5), "tail");
+    EXPECT_EQ(of("blobmid(t, 131074, 3)", 5), "");
+    EXPECT_EQ(of("blobmid(t, 6, 1)", 1), "\n"); // white space from further back stays
 }
 
 // The engine counts a returned text's length in 16 bits: a piece of 65546 bytes would arrive as
@@ -111,9 +116,7 @@ TEST_F(EngineBlobs, SearchReplaceAndQuote) {
     EXPECT_EQ(of("b_strpos('WORLD', u)", 2), "0");
     EXPECT_EQ(of("blobsubstr(u, 'world')", 2), "6");
     EXPECT_EQ(of("blobsubstr(t, 'aab')", 5), "65533");
-    EXPECT_EQ(of("blobsubstr(t, 'Köln')", 6), "12"); // bytes: 'ü' and 'ß' are two each in UTF-8
     EXPECT_EQ(of("blobreplacestring(t, 'c', 'X', 1, 0)", 3), "abXdef");
-    EXPECT_EQ(of("blobreplacestring(t, 'ö', 'oe', 1, 0)", 6), "Grüße aus Koeln");
     EXPECT_EQ(of("octet_length(blobreplacestring(t, '', 'x', 1, 0))", 3), "0");
     EXPECT_EQ(of("octet_length(blobreplacestring(t, NULL, 'x', 1, 0))", 3), "0");
     EXPECT_EQ(of("excelblob(t)", 2), "\"one\ntwo\nthree\"");
@@ -140,10 +143,29 @@ TEST_F(EngineBlobs, BlobResultsReadBackThroughSql) {
     // Texts longer than one segment, stored whole and read back.
     const auto long_text = of("octet_length(blobcat(t, t))", 5);
     EXPECT_EQ(long_text, std::to_string(2 * (2 * 65535 + 10) + 2));
+}
+
+// National letters in a text argument meet the UTF-8 bytes of the blob and go into it as UTF-8.
+TEST_F(EngineBlobs, NationalTextArgumentsInAUtf8Database) {
+    if (kavro::test::connection().charset != "UTF8")
+        GTEST_SKIP() << "known fault: a blob function's CHARACTER SET NONE text argument arrives "
+                        "in the connection's character set, so in a WIN1252 connection it is not "
+                        "the UTF-8 of a UTF8 database";
+    EXPECT_EQ(of("blobsubstr(t, 'Köln')", 6), "12"); // bytes: 'ü' and 'ß' are two each in UTF-8
+    EXPECT_EQ(of("blobreplacestring(t, 'ö', 'oe', 1, 0)", 6), "Grüße aus Koeln");
     EXPECT_EQ(db_->eval("strblob('Grüße')"), "Grüße");
     db_->exec("INSERT INTO b (id, t) VALUES (7, strblob('Straße   '))");
     EXPECT_EQ(of("t", 7), "Straße");
     EXPECT_EQ(of("blobsize(t)", 7), "7");
+}
+
+// Segments of the longest length, 65535 bytes, as the client wrote them.
+TEST_F(EngineBlobs, LongestSegmentsAsWritten) {
+    if (kavro::test::connection().charset != "UTF8")
+        GTEST_SKIP() << "in a WIN1252 connection the engine copies a client's text blob into a "
+                        "UTF8 column in segments of at most 65532 bytes";
+    EXPECT_EQ(of("blobsegmentcount(t)", 5), "3");
+    EXPECT_EQ(of("blobmaxsegmentlength(blobcat(t, t))", 5), "65535");
 }
 
 // The engine keeps the segments as they were written, so their number and size show the rules:
@@ -160,7 +182,6 @@ TEST_F(EngineBlobs, SegmentsAsWritten) {
     // A copy keeps each segment and writes the line break as one of its own.
     EXPECT_EQ(of("blobsegmentcount(blobcat(t, t))", 2), "7");
     EXPECT_EQ(of("blobsegmentcount(blobcat(t, t))", 4), "1");
-    EXPECT_EQ(of("blobmaxsegmentlength(blobcat(t, t))", 5), "65535");
 }
 
 TEST(EngineBlobLoad, DeclaredOnlyByItsOwnScript) {

@@ -19,10 +19,6 @@ TEST(EngineCaseTables, MapTextsInAUtf8Database) {
                   {"KV_UPPER('straße')", "STRAßE"},
                   {"KV_UPPER('àéÿ')", "ÀÉÿ"},
                   {"KV_LOWER('ÀÐ')", "àÐ"},
-                  {"rupper('ёж')", "ЁЖ"},
-                  {"rupper('привет, world')", "ПРИВЕТ, WORLD"},
-                  {"rlower('І')", "і"},
-                  {"rlower('ЇЖАК')", "їжак"},
                   {"rlatin('Щука')", "Suka"},
                   {"rlatin('объём')", "ob_em"},
                   {"propercase('o''neil MCDONALD-jones')", "O'Neil Mcdonald-Jones"},
@@ -42,6 +38,17 @@ TEST(EngineCaseTables, MapTextsInAUtf8Database) {
                   {"telefonnr('+49 (0)89 123-456', 3)", "+49089123***"},
                   {"telefonnr('12', 5)", "*****"},
               });
+}
+
+TEST(EngineCaseTables, MapCyrillicInAUtf8Database) {
+    if (!kavro::test::connection_holds("ЁЖ"))
+        GTEST_SKIP() << "Cyrillic results cannot come back through a WIN1252 connection";
+    check_all(Database::utf8(), {
+                                    {"rupper('ёж')", "ЁЖ"},
+                                    {"rupper('привет, world')", "ПРИВЕТ, WORLD"},
+                                    {"rlower('І')", "і"},
+                                    {"rlower('ЇЖАК')", "їжак"},
+                                });
 }
 
 TEST(EngineCaseTables, LongTextsKeepTheirLength) {

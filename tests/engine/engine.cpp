@@ -1,7 +1,11 @@
 #include "engine.hpp"
 
+#include "../cp1252.hpp"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +26,112 @@ std::string env(const char* name) {
     return v;
 }
 
+bool win1252() {
+    return connection().charset == "WIN1252";
+}
+
+std::string in_win1252(const std::string& utf8, const std::string& sql) {
+    auto bytes = cp1252::from_utf8(utf8);
+    if (!bytes)
+        throw std::runtime_error("a WIN1252 connection cannot carry this text: " + sql);
+    return *bytes;
+}
+
+// A text of the tests, not a statement, in the connection's character set.
+std::string to_connection_text(const std::string& utf8) {
+    return win1252() ? in_win1252(utf8, utf8) : utf8;
+}
+
+// Whether the statement so far ends in a character set introducer (_WIN1252 and the like).
+bool introduced(const std::string& sql) {
+    std::size_t end = sql.find_last_not_of(' ');
+    if (end == std::string::npos)
+        return false;
+    std::size_t start = end + 1;
+    while (start > 0 &&
+           (std::isalnum(static_cast<unsigned char>(sql[start - 1])) || sql[start - 1] == '_'))
+        --start;
+    return start <= end && sql[start] == '_';
+}
+
+// A statement of the tests in the connection's character set. A WIN1252 connection carries a
+// literal with characters beyond Windows-1252 as UTF-8 bytes written in hex (_UTF8 x'...'),
+// which is how its own users would have to write it; the statement means the same.
+std::string to_connection(const std::string& sql) {
+    if (!win1252())
+        return sql;
+    std::string out;
+    for (std::size_t i = 0; i < sql.size();) {
+        if (sql[i] != '\'') {
+            const std::size_t next = std::min(sql.find('\'', i), sql.size());
+            out += in_win1252(sql.substr(i, next - i), sql);
+            i = next;
+            continue;
+        }
+        std::size_t end = i + 1; // past the closing quote; '' stands for a quote inside
+        std::string text;
+        while (end < sql.size()) {
+            if (sql[end] == '\'' && end + 1 < sql.size() && sql[end + 1] == '\'') {
+                text += '\'';
+                end += 2;
+            } else if (sql[end] == '\'') {
+                ++end;
+                break;
+            } else {
+                text += sql[end++];
+            }
+        }
+        const std::string literal = sql.substr(i, end - i);
+        if (cp1252::from_utf8(literal) || introduced(out)) {
+            out += in_win1252(literal, sql);
+        } else {
+            static const char digits[] = "0123456789ABCDEF";
+            out += "_UTF8 x'";
+            for (const char c : text) {
+                out += digits[static_cast<unsigned char>(c) >> 4];
+                out += digits[static_cast<unsigned char>(c) & 15];
+            }
+            out += "'";
+        }
+        i = end;
+    }
+    return out;
+}
+
+// A text the connection delivered, in UTF-8 for the tests.
+std::string from_connection(const std::string& bytes) {
+    return win1252() ? cp1252::to_utf8(bytes) : bytes;
+}
+
+// Texts in NONE and OCTETS reach the client as the bytes they are, in every connection.
+bool raw_bytes(int charset) {
+    return charset == 0 || charset == 1;
+}
+
+// Where a database file is for the client library: on the server, or right here.
+std::string target(const std::string& path) {
+    const auto c = connection();
+    return c.over_server() ? c.server + ":" + path : path;
+}
+
+// The attachment's parameters: the user, the password on a server, and the connection character
+// set (the test connection's unless one is given).
+std::string dpb(const std::string& user, const std::string& charset = "") {
+    const auto c = connection();
+    std::string d;
+    const auto add = [&d](char tag, const std::string& value) {
+        d += tag;
+        d += static_cast<char>(value.size());
+        d += value;
+    };
+    d += static_cast<char>(isc_dpb_version1);
+    add(static_cast<char>(isc_dpb_user_name), user);
+    if (c.over_server())
+        add(static_cast<char>(isc_dpb_password), c.password);
+    add(static_cast<char>(isc_dpb_lc_ctype), charset.empty() ? c.charset : charset);
+    return d;
+}
+
 std::string message(const ISC_STATUS* status) {
     std::string all;
     char buf[1024];
@@ -31,27 +141,12 @@ std::string message(const ISC_STATUS* status) {
             all += "\n";
         all += buf;
     }
-    return all;
+    return from_connection(all);
 }
 
 void check(const ISC_STATUS* status, const std::string& what) {
     if (status[0] == 1 && status[1])
         throw std::runtime_error(what + ": " + message(status));
-}
-
-// The attachment's parameters: the user and, if given, the connection character set.
-std::string dpb_for(const std::string& user, const std::string& charset) {
-    std::string dpb;
-    dpb += static_cast<char>(isc_dpb_version1);
-    dpb += static_cast<char>(isc_dpb_user_name);
-    dpb += static_cast<char>(user.size());
-    dpb += user;
-    if (!charset.empty()) {
-        dpb += static_cast<char>(isc_dpb_lc_ctype);
-        dpb += static_cast<char>(charset.size());
-        dpb += charset;
-    }
-    return dpb;
 }
 
 // A text written in UTF-8, in the engine's character set `charset`, as its client would send it.
@@ -82,6 +177,14 @@ std::string quote_path(const std::string& p) {
     std::string q = "'";
     for (char c : p)
         q += (c == '\'') ? std::string("''") : std::string(1, c);
+    return q + "'";
+}
+
+// A word for the shell, whatever the path holds.
+std::string shell_quote(const std::string& p) {
+    std::string q = "'";
+    for (char c : p)
+        q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
@@ -145,11 +248,46 @@ std::string script(const std::string& name) {
     return sql_dir() + (front_end() == FrontEnd::udr ? "/udr/" : "/") + name;
 }
 
+Connection connection() {
+    Connection c;
+    if (const char* server = std::getenv("KAVRO_TEST_SERVER"); server && *server) {
+        c.server = server;
+        c.password = env("KAVRO_TEST_PASSWORD");
+    }
+    const char* charset = std::getenv("KAVRO_TEST_CHARSET");
+    c.charset = charset && *charset ? charset : "UTF8";
+    if (c.charset != "UTF8" && c.charset != "WIN1252")
+        throw std::runtime_error("KAVRO_TEST_CHARSET is UTF8 or WIN1252, not " + c.charset);
+    return c;
+}
+
+bool connection_holds(const std::string& utf8) {
+    return !win1252() || cp1252::from_utf8(utf8).has_value();
+}
+
+std::optional<std::string> server_tmp_dir() {
+    if (!connection().over_server())
+        return std::nullopt;
+    return env("KAVRO_TEST_SERVER_TMP");
+}
+
+std::string fb_root() {
+    return env("FIREBIRD");
+}
+
+std::string test_dir() {
+    return env("KAVRO_TEST_DIR");
+}
+
 Database::Database(const std::string& charset, bool declare) : charset_(charset) {
-    env("FIREBIRD");
+    fb_root();
     if (!std::getenv("ISC_USER"))
         setenv("ISC_USER", "SYSDBA", 1);
-    const auto dir = std::filesystem::path(env("KAVRO_TEST_DIR"));
+    const auto c = connection();
+    // isql, run for the declaration scripts, takes the password from here.
+    if (c.over_server())
+        setenv("ISC_PASSWORD", c.password.c_str(), 1);
+    const auto dir = std::filesystem::path(test_dir());
     std::filesystem::create_directories(dir);
     path_ = (dir / ("test-" + std::to_string(getpid()) + "-" + charset + "-" +
                     std::to_string(std::rand()) + ".fdb"))
@@ -157,8 +295,10 @@ Database::Database(const std::string& charset, bool declare) : charset_(charset)
     std::filesystem::remove(path_);
 
     ISC_STATUS_ARRAY status{};
-    const std::string create = "CREATE DATABASE " + quote_path(path_) + " USER 'SYSDBA' " +
-                               "DEFAULT CHARACTER SET " + charset;
+    const std::string create =
+        "CREATE DATABASE " + quote_path(target(path_)) + " USER 'SYSDBA' " +
+        (c.over_server() ? "PASSWORD " + quote_path(c.password) + " " : std::string()) +
+        "DEFAULT CHARACTER SET " + charset;
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
     isc_dsql_execute_immediate(status, &db, &tr, 0, create.c_str(), SQL_DIALECT_V6, nullptr);
@@ -171,10 +311,16 @@ Database::Database(const std::string& charset, bool declare) : charset_(charset)
     attach();
 }
 
+Database::Database(const Database& other, Another)
+    : path_(other.path_), charset_(other.charset_), owner_(false) {
+    attach();
+}
+
 void Database::attach() {
     ISC_STATUS_ARRAY status{};
-    const std::string dpb = dpb_for("SYSDBA", "UTF8");
-    isc_attach_database(status, 0, path_.c_str(), &db_, static_cast<short>(dpb.size()), dpb.data());
+    const std::string d = dpb("SYSDBA");
+    isc_attach_database(status, 0, target(path_).c_str(), &db_, static_cast<short>(d.size()),
+                        d.data());
     check(status, "attach " + path_);
     isc_start_transaction(status, &tr_, 1, &db_, 0, nullptr);
     check(status, "start transaction");
@@ -184,8 +330,10 @@ Database::~Database() {
     ISC_STATUS_ARRAY status{};
     if (tr_)
         isc_rollback_transaction(status, &tr_);
-    if (db_)
+    if (db_ && owner_)
         isc_drop_database(status, &db_);
+    else if (db_)
+        isc_detach_database(status, &db_);
 }
 
 Database& Database::utf8() {
@@ -205,7 +353,7 @@ void Database::detach() {
     db_ = 0;
 }
 
-int Database::run_script(const std::string& path) {
+int Database::run_script(const std::string& path, const std::string& root, std::string* output) {
     // The embedded engine opens a database for one process at a time: let isql have it.
     const bool attached = db_ != 0;
     if (attached)
@@ -218,19 +366,26 @@ int Database::run_script(const std::string& path) {
                 db->attach();
         }
     } again{this, attached};
-    const std::string cmd = "isql-fb -q -bail -ch UTF8 -i " + quote_path(path) + " " +
-                            quote_path(path_) + " >" + quote_path(path_ + ".log") + " 2>&1";
+    const std::string home = root.empty() ? fb_root() : root;
+    const std::string log = path_ + ".log";
+    // The root's own isql: on Debian 13 the one on the PATH would pick a root of its own.
+    const std::string cmd = "FIREBIRD=" + shell_quote(home) + " " +
+                            shell_quote(home + "/bin/isql") + " -q -bail -ch UTF8 -i " +
+                            shell_quote(path) + " " + shell_quote(target(path_)) + " >" +
+                            shell_quote(log) + " 2>&1";
     const int rc = std::system(cmd.c_str());
-    if (rc != 0) {
-        std::FILE* f = std::fopen((path_ + ".log").c_str(), "r");
-        if (f) {
-            char buf[4096];
-            std::size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-                std::fwrite(buf, 1, n, stderr);
-            std::fclose(f);
-        }
+    std::string said;
+    if (std::FILE* f = std::fopen(log.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            said.append(buf, n);
+        std::fclose(f);
     }
+    if (output)
+        *output = said;
+    else if (rc != 0)
+        std::fwrite(said.data(), 1, said.size(), stderr);
     return rc;
 }
 
@@ -241,7 +396,8 @@ void Database::exec(const std::string& sql) {
         check(status, "commit");
         return;
     }
-    isc_dsql_execute_immediate(status, &db_, &tr_, 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
+    isc_dsql_execute_immediate(status, &db_, &tr_, 0, to_connection(sql).c_str(), SQL_DIALECT_V6,
+                               nullptr);
     check(status, sql);
 }
 
@@ -251,7 +407,8 @@ void Database::exec_blob(const std::string& sql, const std::vector<std::string>&
     isc_blob_handle blob = 0;
     isc_create_blob2(status, &db_, &tr_, &blob, &id, 0, nullptr);
     check(status, "create blob");
-    for (const auto& seg : segments) {
+    for (const auto& utf8 : segments) {
+        const std::string seg = to_connection_text(utf8);
         isc_put_segment(status, &blob, static_cast<unsigned short>(seg.size()), seg.data());
         check(status, "put segment");
     }
@@ -265,7 +422,7 @@ void Database::exec_blob(const std::string& sql, const std::vector<std::string>&
     auto* in = reinterpret_cast<XSQLDA*>(mem.data());
     in->version = SQLDA_VERSION1;
     in->sqln = 1;
-    isc_dsql_prepare(status, &tr_, &stmt, 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
+    isc_dsql_prepare(status, &tr_, &stmt, 0, to_connection(sql).c_str(), SQL_DIALECT_V6, nullptr);
     check(status, sql);
     isc_dsql_describe_bind(status, &stmt, SQLDA_VERSION1, in);
     check(status, "describe bind");
@@ -282,26 +439,32 @@ void Database::exec_blob(const std::string& sql, const std::vector<std::string>&
 
 std::string Database::error_as(const std::string& user, const std::string& sql) const {
     ISC_STATUS_ARRAY status{};
-    const std::string dpb = dpb_for(user, "");
+    const auto c = connection();
+    if (c.over_server() && user != "SYSDBA") {
+        // The server knows only the users of its security database; they share SYSDBA's
+        // password, made for this run.
+        Database admin(*this, Another{});
+        admin.exec("CREATE OR ALTER USER " + user + " PASSWORD " + quote_path(c.password));
+        admin.exec("COMMIT");
+    }
+    const std::string d = dpb(user);
     isc_db_handle h = 0;
     isc_tr_handle tr = 0;
-    if (isc_attach_database(status, 0, path_.c_str(), &h, static_cast<short>(dpb.size()),
-                            dpb.data()))
-        return "attach failed";
+    if (isc_attach_database(status, 0, target(path_).c_str(), &h, static_cast<short>(d.size()),
+                            d.data()))
+        return "attach failed: " + message(status);
     isc_start_transaction(status, &tr, 1, &h, 0, nullptr);
-    std::string message;
-    if (isc_dsql_execute_immediate(status, &h, &tr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr)) {
-        char buf[512];
-        const ISC_STATUS* p = status;
-        while (fb_interpret(buf, sizeof buf, &p) > 0)
-            message += std::string(buf) + "\n";
-        if (message.empty())
-            message = "failed";
+    std::string failure;
+    if (isc_dsql_execute_immediate(status, &h, &tr, 0, to_connection(sql).c_str(), SQL_DIALECT_V6,
+                                   nullptr)) {
+        failure = message(status) + "\n";
+        if (failure == "\n")
+            failure = "failed";
     }
     ISC_STATUS_ARRAY ignored{};
     isc_rollback_transaction(ignored, &tr);
     isc_detach_database(ignored, &h);
-    return message;
+    return failure;
 }
 
 std::string Database::error_of(const std::string& sql) {
@@ -319,10 +482,11 @@ std::vector<Row> Database::rows(const std::string& sql) {
 
 Value Database::one_in(const std::string& charset, const std::string& sql) const {
     ISC_STATUS_ARRAY status{};
-    const std::string dpb = dpb_for("SYSDBA", charset);
+    const std::string d = dpb("SYSDBA", charset);
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
-    isc_attach_database(status, 0, path_.c_str(), &db, static_cast<short>(dpb.size()), dpb.data());
+    isc_attach_database(status, 0, target(path_).c_str(), &db, static_cast<short>(d.size()),
+                        d.data());
     check(status, "attach over " + charset);
     struct Detach {
         isc_db_handle* db;
@@ -336,13 +500,13 @@ Value Database::one_in(const std::string& charset, const std::string& sql) const
     } detach{&db, &tr};
     isc_start_transaction(status, &tr, 1, &db, 0, nullptr);
     check(status, "start transaction");
-    const auto r = query(&db, &tr, in_charset(sql, charset));
+    const auto r = query(&db, &tr, in_charset(sql, charset), false);
     if (r.empty() || r[0].empty())
         throw std::runtime_error("no row from " + sql);
     return r[0][0];
 }
 
-std::vector<Row> query(isc_db_handle* db, isc_tr_handle* tr, const std::string& sql) {
+std::vector<Row> query(isc_db_handle* db, isc_tr_handle* tr, const std::string& sql, bool convert) {
     ISC_STATUS_ARRAY status{};
     isc_stmt_handle stmt = 0;
     isc_dsql_allocate_statement(status, db, &stmt);
@@ -359,7 +523,8 @@ std::vector<Row> query(isc_db_handle* db, isc_tr_handle* tr, const std::string& 
     auto* da = reinterpret_cast<XSQLDA*>(mem.data());
     da->version = SQLDA_VERSION1;
     da->sqln = 1;
-    isc_dsql_prepare(status, tr, &stmt, 0, sql.c_str(), SQL_DIALECT_V6, da);
+    isc_dsql_prepare(status, tr, &stmt, 0, (convert ? to_connection(sql) : sql).c_str(),
+                     SQL_DIALECT_V6, da);
     check(status, sql);
     if (da->sqld > da->sqln) {
         const short n = da->sqld;
@@ -400,13 +565,18 @@ std::vector<Row> query(isc_db_handle* db, isc_tr_handle* tr, const std::string& 
             }
             const char* p = v.sqldata;
             switch (v.sqltype & ~1) {
-            case SQL_TEXT:
-                row.emplace_back(std::string(p, static_cast<std::size_t>(v.sqllen)));
+            case SQL_TEXT: {
+                std::string text(p, static_cast<std::size_t>(v.sqllen));
+                row.emplace_back(
+                    !convert || raw_bytes(v.sqlsubtype & 0xFF) ? text : from_connection(text));
                 break;
+            }
             case SQL_VARYING: {
                 unsigned short len;
                 std::memcpy(&len, p, 2);
-                row.emplace_back(std::string(p + 2, len));
+                std::string text(p + 2, len);
+                row.emplace_back(
+                    !convert || raw_bytes(v.sqlsubtype & 0xFF) ? text : from_connection(text));
                 break;
             }
             case SQL_SHORT: {
@@ -477,7 +647,10 @@ std::vector<Row> query(isc_db_handle* db, isc_tr_handle* tr, const std::string& 
                     text.append(buf, got);
                 }
                 isc_close_blob(status, &blob);
-                row.emplace_back(std::move(text));
+                // A text blob of a real character set comes in the connection's.
+                const bool text_blob =
+                    convert && v.sqlsubtype == 1 && !raw_bytes(v.sqlscale & 0xFF);
+                row.emplace_back(text_blob ? from_connection(text) : text);
                 break;
             }
             default:
@@ -500,10 +673,17 @@ void check_all(std::initializer_list<Case> cases, Database& db) {
     for (const auto& c : cases) {
         const auto got = db.eval(c.expr);
         if (c.expected)
-            EXPECT_EQ(got, c.expected) << c.expr;
+            EXPECT_EQ(got, std::string(c.expected)) << c.expr;
         else
             EXPECT_EQ(got, std::nullopt) << c.expr;
     }
+}
+
+std::string name_collision(Database& bare, const std::string& name) {
+    const std::string err = bare.error_of("SELECT " + name + "() FROM RDB$DATABASE");
+    if (err.find("Function unknown") != std::string::npos)
+        return "";
+    return err.empty() ? "answered" : err;
 }
 
 Value Database::eval(const std::string& expr) {

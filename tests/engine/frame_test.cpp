@@ -17,9 +17,8 @@ TEST(EngineFrame, DeclaredNamesShadowNoBuiltIn) {
     Database bare("UTF8", false);
     int checked = 0;
     for (const auto& d : kavro::test::all_declarations(kavro::test::sql_dir())) {
-        const std::string err = bare.error_of("SELECT " + d.sql_name + "() FROM RDB$DATABASE");
-        EXPECT_NE(err.find("Function unknown"), std::string::npos)
-            << d.sql_name << " collides with the engine: " << err;
+        EXPECT_EQ(kavro::test::name_collision(bare, d.sql_name), "")
+            << d.sql_name << " collides with the engine";
         ++checked;
     }
     EXPECT_GT(checked, 0);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 using kavro::test::Database;
 using kavro::test::Value;
 
@@ -26,6 +29,21 @@ Value expected(const std::string& answer) {
     return answer;
 }
 
+bool ascii(const std::string& s) {
+    for (unsigned char c : s)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+// The reference gives the answers of a UTF8 connection. Over another connection character set
+// an example with national characters sends other bytes (a blob cast from a literal holds the
+// connection's) or cannot be written at all (Cyrillic over WIN1252): those are left out there.
+bool utf8_connection() {
+    const char* c = std::getenv("KAVRO_TEST_CHARSET");
+    return !c || !*c || std::string(c) == "UTF8";
+}
+
 void check_examples(Database& db, bool opt_in) {
     for (const auto& f : kavro::manifest::functions) {
         if (f.opt_in != opt_in)
@@ -33,6 +51,8 @@ void check_examples(Database& db, bool opt_in) {
         ASSERT_GT(f.example_count, 0) << f.name;
         for (int i = 0; i < f.example_count; ++i) {
             const auto& e = f.examples[i];
+            if (!utf8_connection() && !(ascii(e.expr) && ascii(e.answer)))
+                continue;
             Value got;
             try {
                 got = db.eval(e.expr);

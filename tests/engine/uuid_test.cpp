@@ -18,8 +18,9 @@ using kavro::test::Database;
 
 namespace {
 
-// The engine runs in this process: before it starts, TMP points the UUID state file to a
-// private folder, so the tests never touch /tmp/uuid.state.
+// The embedded engine runs in this process: before it starts, TMP points the UUID state file
+// to a private folder, so the tests never touch /tmp/uuid.state. A server of the tests has a
+// private TMP of its own.
 struct PrivateTmp {
     std::string dir;
     PrivateTmp() {
@@ -107,8 +108,9 @@ TEST(EngineUuid, EveryRowGetsItsOwnUuid) {
 
 TEST(EngineUuid, StateFileIsPrivateInTheFolderOfTmp) {
     Database::utf8().eval("uuid1mac()");
+    const std::string dir = kavro::test::server_tmp_dir().value_or(private_tmp.dir);
     struct stat st {};
-    ASSERT_EQ(lstat((private_tmp.dir + "/uuid.state").c_str(), &st), 0);
+    ASSERT_EQ(lstat((dir + "/uuid.state").c_str(), &st), 0) << dir;
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_EQ(st.st_size, 16);

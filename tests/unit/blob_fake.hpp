@@ -7,7 +7,6 @@
 #include "kavro/frame.hpp"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -49,6 +48,15 @@ class FakeBlob {
         return all;
     }
     int calls() const { return calls_; }
+    // The bytes handed out so far.
+    std::size_t delivered() const { return delivered_; }
+    // Reads again from the start and forgets what was written: one blob measured many times.
+    void rewind() {
+        seg_ = off_ = 0;
+        calls_ = 0;
+        delivered_ = 0;
+        written_.clear();
+    }
 
   private:
     static short get(void* h, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHORT* len) {
@@ -60,9 +68,10 @@ class FakeBlob {
         }
         const std::string& s = self->segments_[self->seg_];
         const std::size_t n = std::min<std::size_t>(size, s.size() - self->off_);
-        std::copy_n(s.data() + self->off_, n, buf);
+        std::memcpy(buf, s.data() + self->off_, n); // as the engine copies: not byte by byte
         *len = static_cast<ISC_USHORT>(n);
         self->off_ += n;
+        self->delivered_ += n;
         if (self->off_ >= s.size()) {
             ++self->seg_;
             self->off_ = 0;
@@ -77,6 +86,7 @@ class FakeBlob {
     std::vector<std::string> written_;
     std::size_t seg_ = 0, off_ = 0;
     int calls_ = 0;
+    std::size_t delivered_ = 0;
     blobcallback rec_{};
 };
 

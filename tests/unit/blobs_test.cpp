@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 using namespace kavro::test;
 
@@ -119,6 +121,171 @@ TEST(BlobText, LongPiecesComeBackOneByteTooLong) {
         ASSERT_TRUE(got) << c.fn;
         EXPECT_EQ(got->size(), c.length) << c.fn << " " << c.a << " " << c.b;
     }
+}
+
+// The text form built as it is defined, from all of the bytes that arrive: the blob's bytes in a
+// zero-filled buffer of the claimed length plus one, a terminator behind the last byte that is not
+// white space. A piece is the part of that buffer from start, count bytes long, up to its first
+// terminator, and no longer than 32,768 bytes.
+std::string plain_piece(const std::string& content, long long total, long long start,
+                        long long count) {
+    std::string buf(static_cast<std::size_t>(total) + 1, '\0');
+    const std::size_t got = std::min<std::size_t>(content.size(), static_cast<std::size_t>(total));
+    std::copy_n(content.begin(), got, buf.begin());
+    std::size_t end = got;
+    while (end > 0 && std::string_view(" \t\n\v\f\r").find(buf[end - 1]) != std::string::npos)
+        --end;
+    buf[end] = '\0';
+    start = std::clamp(start, 0LL, total);
+    // As an SQL result a piece stops one byte beyond the longest CSTRING.
+    count = std::clamp(count, 0LL, std::min(total - start, 32768LL));
+    return std::string(buf.c_str() + start,
+                       strnlen(buf.c_str() + start, static_cast<std::size_t>(count)));
+}
+
+// Every start and count around a few texts, cut into segments of several sizes, some delivering
+// fewer bytes than they claim: the pieces must be those of the whole text form.
+TEST(BlobText, PiecesAgreeWithTheWholeTextForm) {
+    const std::string contents[] = {
+        "abcdef",
+        "ab   ",
+        " \t\r\n ",
+        "",
+        std::string("a\0b c  ", 8),
+        "ab  cd \t x\r\n\r\n",
+        std::string(3, '\0') + "z ",
+    };
+    for (const auto& content : contents)
+        for (const std::size_t seg : {1, 2, 3, 7, 65535})
+            for (const long long extra : {0, 4}) {
+                const long long total = static_cast<long long>(content.size()) + extra;
+                for (long long a = -2; a <= total + 2; ++a)
+                    for (long long n = -1; n <= total + 2; ++n) {
+                        const ISC_LONG sa = static_cast<ISC_LONG>(a), sn = static_cast<ISC_LONG>(n);
+                        auto fresh = [&] {
+                            auto b = blob(content, seg);
+                            if (extra)
+                                b.claim_total(static_cast<ISC_LONG>(total));
+                            return b;
+                        };
+                        auto b1 = fresh(), b2 = fresh(), b3 = fresh(), b4 = fresh();
+                        const std::string where = "'" + content + "' in " + std::to_string(seg) +
+                                                  " (+" + std::to_string(extra) + "), " +
+                                                  std::to_string(a) + ", " + std::to_string(n);
+                        ASSERT_EQ(text(blobmid(b1.rec(), &sa, &sn)),
+                                  plain_piece(content, total, a, n))
+                            << "blobmid " << where;
+                        ASSERT_EQ(text(r_blobmid(b2.rec(), &sa, &sn)),
+                                  plain_piece(content, total, std::max(a, 1LL) - 1, n))
+                            << "r_blobmid " << where;
+                        ASSERT_EQ(text(blobleft(b3.rec(), &sa)), plain_piece(content, total, 0, a))
+                            << "blobleft " << where;
+                        ASSERT_EQ(text(blobright(b4.rec(), &sa)),
+                                  plain_piece(content, total, total - a, a))
+                            << "blobright " << where;
+                    }
+            }
+    // A long blob, with white space inside it and at its end, at starts on both sides of each
+    // segment boundary.
+    std::string big;
+    for (int i = 0; big.size() < 200000; ++i)
+        big += (i % 7 == 0) ? std::string(70, ' ') : "word" + std::to_string(i) + "\r\n";
+    big += std::string(100000, ' ') + "\n";
+    const long long total = static_cast<long long>(big.size());
+    for (long long a : {0LL, 1LL, 65534LL, 65535LL, 65536LL, 131069LL, 131070LL, 199990LL, 200000LL,
+                        250000LL, total - 1, total, total + 1})
+        for (long long n : {0LL, 1LL, 100LL, 32767LL, 65536LL, 300000LL}) {
+            const ISC_LONG sa = static_cast<ISC_LONG>(a), sn = static_cast<ISC_LONG>(n);
+            for (const std::size_t seg : {1000, 65535}) {
+                auto b = blob(big, seg);
+                ASSERT_EQ(text(blobmid(b.rec(), &sa, &sn)), plain_piece(big, total, a, n))
+                    << a << ", " << n << " in segments of " << seg;
+            }
+        }
+}
+
+// A piece is read from the blob's start to its end, and on only as far as the next byte that is
+// not white space: that byte shows that the text form's end lies beyond the piece.
+TEST(BlobText, PiecesReadOnlyAsFarAsTheyNeed) {
+    const std::string text = std::string(1 << 20, 'x') + "\r\n";
+    auto b = blob(text, 65535);
+    const ISC_LONG hundred = 100, start = 200000, ten = 10;
+    EXPECT_EQ(kavro::test::text(blobleft(b.rec(), &hundred)), std::string(100, 'x'));
+    EXPECT_LE(b.delivered(), 100u + 8192u);
+    b.rewind();
+    EXPECT_EQ(kavro::test::text(blobmid(b.rec(), &start, &ten)), std::string(10, 'x'));
+    EXPECT_LE(b.delivered(), 200010u + 8192u);
+    // The end of a piece lies only near the end of the blob.
+    b.rewind();
+    EXPECT_EQ(kavro::test::text(blobright(b.rec(), &ten)), std::string(8, 'x'));
+    EXPECT_EQ(b.delivered(), text.size());
+
+    // White space after the piece: read on to the text behind it, or to the blob's end.
+    const std::string spaced = std::string(100, 'x') + std::string(50000, ' ');
+    auto followed = blob(spaced + "y", 65535);
+    EXPECT_EQ(kavro::test::text(blobleft(followed.rec(), &hundred)), std::string(100, 'x'));
+    EXPECT_GE(followed.delivered(), spaced.size() + 1);
+    const ISC_LONG hundred_and_two = 102;
+    followed.rewind();
+    EXPECT_EQ(kavro::test::text(blobleft(followed.rec(), &hundred_and_two)),
+              std::string(100, 'x') + "  ");
+    auto trailing = blob(spaced, 65535);
+    EXPECT_EQ(kavro::test::text(blobleft(trailing.rec(), &hundred_and_two)), std::string(100, 'x'));
+}
+
+// Line n of a text form, by the rule: after n - 1 line feeds, up to the byte in front of the next.
+std::string plain_line(const std::string& text, long long n) {
+    std::size_t begin = 0;
+    for (long long i = 1; i < n; ++i) {
+        const std::size_t lf = text.find('\n', begin);
+        if (lf == std::string::npos)
+            return "";
+        begin = lf + 1;
+    }
+    const std::size_t lf = text.find('\n', begin);
+    if (lf == std::string::npos)
+        return text.substr(begin);
+    return text.substr(begin, lf > begin ? lf - 1 - begin : 0);
+}
+
+// A line is read from the blob's start only as far as it needs; it must be the line of the whole
+// text form, whatever the segments, white space, NULs and short deliveries.
+TEST(BlobText, LinesAgreeWithTheWholeTextForm) {
+    const std::string contents[] = {
+        "one\r\ntwo\r\nthree",
+        "one\ntwo\n",
+        "a\r\n\r\n  \r\n \t\r\n",
+        "\n\nx",
+        std::string("ab\r\ncd\0ef\r\ngh", 14),
+        "  \n  \n  ",
+        "",
+        std::string(9000, 'x') + "\r\n" + std::string(9000, ' ') + "\r\nlast line \r\n",
+    };
+    for (const auto& content : contents)
+        for (const std::size_t seg : {1, 2, 3, 7, 65535})
+            for (const long long extra : {0, 4}) {
+                const long long total = static_cast<long long>(content.size()) + extra;
+                const std::string form = plain_piece(content, total, 0, total);
+                for (ISC_LONG n = -1; n <= 6; ++n) {
+                    auto b = blob(content, seg);
+                    if (extra)
+                        b.claim_total(static_cast<ISC_LONG>(total));
+                    ASSERT_EQ(text(blobline(b.rec(), &n)), plain_line(form, n))
+                        << "line " << n << " of '" << content.substr(0, 30) << "' in " << seg
+                        << " (+" << extra << ")";
+                }
+            }
+}
+
+// A line near the start of a long blob reads little more than the lines in front of it.
+TEST(BlobText, LinesReadOnlyAsFarAsTheyNeed) {
+    std::string text;
+    while (text.size() < (1 << 20))
+        text += "a line of the blob\r\n";
+    auto b = blob(text, 65535);
+    const ISC_LONG third = 3;
+    EXPECT_EQ(kavro::test::text(blobline(b.rec(), &third)), "a line of the blob");
+    EXPECT_LE(b.delivered(), 8192u + 4096u);
 }
 
 TEST(BlobText, Lines) {

@@ -1,10 +1,12 @@
 #include "kavro/calendar.hpp"
+#include "kavro/copy.hpp"
 #include "kavro/frame.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 using namespace kavro::test;
 
@@ -86,6 +88,41 @@ TEST(Frame, TextResultsNeverExceedTheirBuffer) {
         ASSERT_TRUE(r);
         EXPECT_EQ(std::strlen(r.get()), c.boxed) << c.length;
     }
+}
+
+// A text built in place gets a buffer of its size plus the terminator, which the frame writes.
+TEST(Frame, TextsBuiltInPlaceAreTerminated) {
+    const ISC_LONG n = 5000;
+    auto r = own(kavro::udf(&n, [](ISC_LONG k) {
+                     return kavro::built(static_cast<std::size_t>(k), [k](char* out) {
+                         for (ISC_LONG i = 0; i < k; ++i)
+                             out[i] = static_cast<char>('a' + i % 26);
+                     });
+                 }).p);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(std::strlen(r.get()), 5000u);
+    EXPECT_EQ(r.get()[4999], static_cast<char>('a' + 4999 % 26));
+    const ISC_LONG zero = 0;
+    auto empty = own(kavro::udf(&zero, [](ISC_LONG) { return kavro::built(0, [](char*) {}); }).p);
+    ASSERT_TRUE(empty);
+    EXPECT_STREQ(empty.get(), "");
+}
+
+// The copy in pieces gives what memcpy gives, at every length around the pieces and every
+// alignment of either side.
+TEST(Frame, CopyBytesCopiesEveryLengthAndAlignment) {
+    std::string from(20000, '\0');
+    for (std::size_t i = 0; i < from.size(); ++i)
+        from[i] = static_cast<char>(i * 131 + i / 251);
+    for (const std::size_t n : {0, 1, 7, 2047, 2048, 2049, 4095, 4096, 4097, 10000, 19990})
+        for (std::size_t a = 0; a < 4; ++a)
+            for (std::size_t b = 0; b < 4; ++b) {
+                std::string to(from.size() + 8, '#');
+                kavro::copy_bytes(to.data() + a, from.data() + b, n);
+                ASSERT_EQ(to.compare(a, n, from, b, n), 0) << n << " " << a << " " << b;
+                ASSERT_EQ(to.find_first_not_of('#', a + n), std::string::npos) << n;
+                ASSERT_EQ(to.find_first_not_of('#'), n == 0 ? std::string::npos : a) << n;
+            }
 }
 
 TEST(Frame, NullableArgumentsReachTheBody) {

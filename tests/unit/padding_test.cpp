@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <string_view>
 
 using namespace kavro::test;
 
@@ -95,6 +98,70 @@ TEST(Padding, HugeWidthsAndCountsAreBoundedBeyondTheEngine) {
     EXPECT_EQ(str(strrepeat("abc", &huge))->size(), beyond_engine);
     const std::string long_text(32767, 'a');
     EXPECT_EQ(str(strrepeat(long_text.c_str(), &huge))->size(), beyond_engine);
+}
+
+// The fill rules written out one character at a time, as they are stated: the reference for
+// the block-wise fills. Widths here stay below the bound.
+std::string fill_of(std::string_view fill, std::size_t phase, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i)
+        out += fill[(phase + i) % fill.size()];
+    return out;
+}
+
+std::string plain_pad(const std::string& name, const std::string& s, const std::string& fill,
+                      std::size_t width) {
+    if (width <= s.size() || fill.empty())
+        return s;
+    const std::size_t gap = width - s.size();
+    if (name == "padleft") // the gap's last character is the fill's last one
+        return fill_of(fill, fill.size() - gap % fill.size(), gap) + s;
+    if (name == "padright")
+        return s + fill_of(fill, 0, gap);
+    return fill_of(fill, 0, (gap + 1) / 2) + s + fill_of(fill, 0, gap / 2);
+}
+
+// Fills of every length up to a few blocks, and widths on both sides of each block boundary.
+TEST(Padding, FillsAgreeWithTheCharacterWiseRule) {
+    const struct {
+        const char* name;
+        Pad fn;
+    } pads[] = {{"padleft", padleft}, {"padright", padright}, {"padcenter", padcenter}};
+    std::string alphabet;
+    for (int i = 0; i < 70; ++i)
+        alphabet += static_cast<char>('!' + i);
+    const std::string texts[] = {"", "x", "abcdefghijklmnopq"};
+    const ISC_LONG widths[] = {0,   1,   2,    3,    7,    8,    15,    16,   17,  31,
+                               32,  33,  63,   64,   65,   100,  127,   128,  129, 255,
+                               256, 257, 1000, 4095, 4096, 4097, 32766, 32767};
+    for (const auto& p : pads)
+        for (std::size_t f = 1; f <= alphabet.size(); f += (f < 20 ? 1 : 7))
+            for (const auto& t : texts)
+                for (const ISC_LONG w : widths) {
+                    const std::string fill = alphabet.substr(0, f);
+                    const auto got = str(p.fn(t.c_str(), fill.c_str(), &w));
+                    ASSERT_TRUE(got);
+                    ASSERT_EQ(*got, plain_pad(p.name, t, fill, static_cast<std::size_t>(w)))
+                        << p.name << "('" << t << "', fill of " << f << ", " << w << ")";
+                }
+}
+
+TEST(Padding, RepeatsAgreeWithTheCharacterWiseRule) {
+    std::string alphabet;
+    for (int i = 0; i < 70; ++i)
+        alphabet += static_cast<char>('!' + i);
+    for (std::size_t len = 1; len <= alphabet.size(); len += (len < 20 ? 1 : 9)) {
+        const std::string s = alphabet.substr(0, len);
+        for (const ISC_LONG n : {1, 2, 3, 5, 8, 13, 64, 100, 1000, 5000}) {
+            const auto got = str(strrepeat(s.c_str(), &n));
+            ASSERT_TRUE(got);
+            const std::size_t total = std::min<std::size_t>(len * n, beyond_engine);
+            ASSERT_EQ(*got, fill_of(s, 0, total)) << len << " x " << n;
+            const auto one = str(strofchar(s.c_str(), &n));
+            ASSERT_TRUE(one);
+            ASSERT_EQ(*one, std::string(static_cast<std::size_t>(n), s[0]));
+        }
+    }
 }
 
 TEST(Padding, LinewrapBreaksAfterTheLastWhiteSpaceThatFits) {

@@ -1,12 +1,15 @@
 #include "strings/case_tables.hpp"
 #include "strings/replace.hpp"
+#include "strings/search.hpp"
 #include "text_support.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 using namespace kavro::test;
 
@@ -44,6 +47,162 @@ std::string reference_replace(const std::string& text, const std::string& search
         }
     }
     return out;
+}
+
+constexpr std::size_t npos = std::string_view::npos;
+
+// Whether the pattern occurs at position i, compared byte by byte: the definition the searcher
+// must agree with.
+bool occurs_at(std::string_view text, std::string_view pattern, bool ignorecase, std::size_t i) {
+    auto same = [&](char a, char b) {
+        return ignorecase ? kavro::str::fold(a) == kavro::str::fold(b) : a == b;
+    };
+    if (i > text.size() || text.size() - i < pattern.size())
+        return false;
+    for (std::size_t k = 0; k < pattern.size(); ++k)
+        if (!same(text[i + k], pattern[k]))
+            return false;
+    return true;
+}
+
+// The searcher from start positions up to one beyond the end, and its count, against the plain
+// search: for each start, the next position at which the pattern occurs.
+void expect_same_as_plain(const std::string& text, const std::string& pattern, bool ignorecase) {
+    std::vector<std::size_t> next(text.size() + 3, npos);
+    for (std::size_t i = text.size() + 2; i-- > 0;)
+        next[i] = occurs_at(text, pattern, ignorecase, i) ? i : next[i + 1];
+    const kavro::str::Searcher s(pattern, ignorecase);
+    // Every start near either end; in between of a long text, a sample.
+    for (std::size_t from = 0; from <= text.size() + 1;
+         from += (from < 64 || text.size() - from < 64 || text.size() < 400) ? 1 : 31) {
+        ASSERT_EQ(s.find(text, from), next[from])
+            << "text of " << text.size() << " '" << text.substr(0, 60) << "', pattern of "
+            << pattern.size() << " '" << pattern.substr(0, 60) << "', from " << from
+            << (ignorecase ? ", folded" : ", exact");
+    }
+    if (!pattern.empty()) {
+        std::size_t n = 0;
+        for (std::size_t p = next[0]; p != npos; p = next[p + pattern.size()])
+            ++n;
+        ASSERT_EQ(kavro::str::count(text, s), n)
+            << "count of '" << pattern.substr(0, 60) << "' in '" << text.substr(0, 60) << "'";
+    }
+}
+
+std::string times(std::string_view s, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+TEST(Searching, SearcherEdgeCases) {
+    struct Case {
+        std::string text, pattern;
+        bool ignorecase;
+        std::size_t first, count; // count npos: not asked (an empty pattern)
+    };
+    const std::string a1000(1000, 'a');
+    const Case cases[] = {
+        {"", "", false, 0, npos},
+        {"abc", "", false, 0, npos},
+        {"abc", "", true, 0, npos},
+        {"", "a", false, npos, 0},
+        {"ab", "abc", false, npos, 0},
+        {"ab", "ABC", true, npos, 0},
+        {"abc", "abc", false, 0, 1},
+        {"aaaa", "aa", false, 0, 2},
+        {"aaaaa", "aa", false, 0, 2},
+        {"aaaa", "aaa", false, 0, 1},
+        {"abaabab", "abab", false, 3, 1},
+        {"ababababa", "aba", false, 0, 2},
+        {"\xFF\xFE\xFF", "\xFE", false, 1, 1}, // bytes above 127 are no negative numbers
+        // Near misses: every position starts like the pattern, none ends like it.
+        {a1000, std::string(50, 'a') + "b", false, npos, 0},
+        {a1000, std::string(50, 'A') + "B", true, npos, 0},
+        {a1000 + "b", std::string(50, 'a') + "b", false, 950, 1},
+        {a1000 + "b", std::string(50, 'A') + "B", true, 950, 1},
+        {a1000 + a1000, std::string(40, 'a') + "ba", false, npos, 0},
+        {a1000 + "ba", std::string(40, 'a') + "ba", false, 960, 1},
+        {a1000, std::string(300, 'a'), false, 0, 3},
+        {times("ab", 500), times("ab", 20), false, 0, 25},
+        {times("ab", 500), times("ba", 20), false, 1, 24},
+        {times("ab", 500), times("ab", 20) + "b", false, npos, 0},
+        {times("aab", 400), times("aab", 30) + "aaab", false, npos, 0},
+        // Case folded through the library's table, accented letters included.
+        {w1252("ÄRGER über"), w1252("ärger ÜBER"), true, 0, 1},
+        {w1252("ÄRGER über"), w1252("ärger ÜBER"), false, npos, 0},
+        {w1252("straße"), "SS", true, npos, 0},  // ß has no capital
+        {w1252("ÿ"), w1252("Ÿ"), true, npos, 0}, // nor has ÿ in this table
+        {w1252("š"), w1252("Š"), true, npos, 0}, // nor š
+        {w1252("×"), w1252("÷"), true, npos, 0}, // signs are no letters
+        {w1252("ð"), w1252("Ð"), true, npos, 0}, // ð stays
+        {w1252("øØ"), w1252("Ø"), true, 0, 2},   // ø folds to Ø
+        {"`{", "@[", true, npos, 0},             // the neighbours of the letters
+        {w1252("xàÀàÀ"), w1252("ÀÀ"), true, 1, 2},
+    };
+    for (const auto& c : cases) {
+        const kavro::str::Searcher s(c.pattern, c.ignorecase);
+        EXPECT_EQ(s.find(c.text), c.first) << c.text.substr(0, 40) << " / " << c.pattern;
+        if (c.count != npos) {
+            EXPECT_EQ(kavro::str::count(c.text, s), c.count)
+                << c.text.substr(0, 40) << " / " << c.pattern;
+        }
+        expect_same_as_plain(c.text, c.pattern, c.ignorecase);
+    }
+}
+
+// Random texts over letters that fold into each other and bytes that do not, with patterns
+// taken from the text itself (so that long patterns are found too) or made up.
+TEST(Searching, SearcherAgreesWithThePlainSearch) {
+    std::mt19937 rng(19731123);
+    const std::string alphabet = w1252("aAäÄbÿŸ");
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n)(rng);
+    };
+    auto random_text = [&](std::size_t n, std::size_t letters) {
+        std::string s(n, ' ');
+        for (char& c : s)
+            c = alphabet[pick(letters - 1)];
+        return s;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const std::size_t letters = 2 + pick(alphabet.size() - 2);
+        const std::string text = random_text(pick(round % 10 == 0 ? 3000 : 200), letters);
+        std::string pattern;
+        if (round % 3 == 0 && !text.empty()) {
+            const std::size_t at = pick(text.size() - 1);
+            pattern = text.substr(at, pick(std::min<std::size_t>(80, text.size() - at)));
+        } else {
+            pattern = random_text(pick(round % 2 ? 6 : 40), letters);
+        }
+        const bool ignorecase = round % 2 != 0;
+        expect_same_as_plain(text, pattern, ignorecase);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Periodic texts with patterns that agree with them for a long stretch and then differ: the
+// inputs on which a search that tries one candidate after another does the most work.
+TEST(Searching, SearcherAgreesOnPeriodicTexts) {
+    for (const std::size_t run : {1, 2, 7, 40}) {
+        const std::string unit = std::string(run, 'a') + "b";
+        const std::string text = times(unit, 3000 / unit.size());
+        for (const std::size_t lead : {1, 3, 39, 41, 200}) {
+            for (const std::string& tail : {std::string("b"), std::string("ab"), std::string("ba"),
+                                            std::string("c"), std::string("bb")}) {
+                const std::string pattern = std::string(lead, 'a') + tail;
+                expect_same_as_plain(text, pattern, false);
+                std::string folded = pattern;
+                for (char& c : folded)
+                    c = static_cast<char>(kavro::str::fold(c));
+                expect_same_as_plain(text, folded, true);
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+    }
 }
 
 TEST(Searching, PositionsOfTheFirstOccurrence) {

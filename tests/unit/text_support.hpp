@@ -2,6 +2,7 @@
 // the results of exported text functions taken over and freed.
 #pragma once
 
+#include "../cp1252.hpp"
 #include "support.hpp"
 
 #include <cstdint>
@@ -12,65 +13,18 @@
 
 namespace kavro::test {
 
-namespace detail {
-
-// The code points of a UTF-8 text; aborts on text that is not UTF-8.
-template <class F>
-void each_code_point(std::string_view s, F f) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::uint32_t cp = 0;
-        std::size_t n = 0;
-        if (b < 0x80) {
-            cp = b;
-            n = 1;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1Fu;
-            n = 2;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0Fu;
-            n = 3;
-        } else {
-            std::abort();
-        }
-        if (i + n > s.size())
-            std::abort();
-        for (std::size_t k = 1; k < n; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
-        f(cp);
-        i += n;
-    }
-}
-
-} // namespace detail
-
 // A UTF-8 text as Windows-1252 bytes; aborts on a character the code page does not have.
 inline std::string w1252(std::string_view utf8) {
-    // Code points of the bytes 128 to 159; 0 where the code page has no character.
-    static constexpr std::uint32_t high[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    std::string out;
-    detail::each_code_point(utf8, [&](std::uint32_t cp) {
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            return;
-        }
-        for (unsigned k = 0; k < 32; ++k)
-            if (high[k] == cp && cp != 0) {
-                out += static_cast<char>(0x80 + k);
-                return;
-            }
+    auto bytes = cp1252::from_utf8(utf8);
+    if (!bytes)
         std::abort();
-    });
-    return out;
+    return *bytes;
 }
 
 // A UTF-8 text as Windows-1251 bytes, for ASCII and the letters of Russian and Ukrainian.
 inline std::string w1251(std::string_view utf8) {
     std::string out;
-    detail::each_code_point(utf8, [&](std::uint32_t cp) {
+    const bool ok = cp1252::each_code_point(utf8, [&](std::uint32_t cp) {
         if (cp < 0x80)
             out += static_cast<char>(cp);
         else if (cp >= 0x410 && cp <= 0x44F)
@@ -94,6 +48,8 @@ inline std::string w1251(std::string_view utf8) {
         else
             std::abort();
     });
+    if (!ok)
+        std::abort();
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -132,7 +133,8 @@ TEST(UuidText, ExpansionLowerCasesARoundTrip) {
     EXPECT_EQ(text(expanduuidcompr(compressed->c_str())), std::string(rfc_example));
 }
 
-// Writing and reading are inverse for every record, in both forms.
+// Writing and reading are inverse for every record, in both forms, and the standard form is
+// printf's.
 TEST(UuidText, WritersAndReadersAreInverse) {
     std::mt19937 gen(20090128);
     for (int i = 0; i < 2000; ++i) {
@@ -149,6 +151,15 @@ TEST(UuidText, WritersAndReadersAreInverse) {
         ASSERT_EQ(_uuid_to_uuid(&u, compressed), compressed);
         ASSERT_EQ(std::strlen(standard), 36u);
         ASSERT_EQ(std::strlen(compressed), 22u);
+        // The standard form is the one printf writes with these widths.
+        char printed[37];
+        std::snprintf(
+            printed, sizeof printed, "%8.8lx-%4.4x-%4.4x-%2.2x%2.2x-%2.2x%2.2x%2.2x%2.2x%2.2x%2.2x",
+            static_cast<unsigned long>(u.time_low), unsigned{u.time_mid},
+            unsigned{u.time_hi_and_version}, unsigned{u.clock_seq_hi_and_reserved},
+            unsigned{u.clock_seq_low}, unsigned{u.node[0]}, unsigned{u.node[1]},
+            unsigned{u.node[2]}, unsigned{u.node[3]}, unsigned{u.node[4]}, unsigned{u.node[5]});
+        ASSERT_STREQ(standard, printed);
         Uuid a{}, b{};
         guid_to__uuid(standard, &a);
         ASSERT_EQ(uuid_to__uuid(compressed, &b), &b);
