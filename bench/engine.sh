@@ -12,7 +12,7 @@
 #          usual names, in a database of its own. Default: --front udf=sql/kavro.sql. A second
 #          front end is one more option, for instance
 #              bench/engine.sh --front udf=sql/kavro.sql --front udr=sql/udr/kavro.sql
-#          (the private root that tools/fbroot.sh makes must then load that front end's module).
+#          (the private roots load both kavro.so and libkavro_udr.so).
 #
 # Every front end is measured twice: with the firebird.conf that tools/fbroot.sh writes (the
 # engine's defaults otherwise) and with BugcheckAbort = 1 added, which lets the engine call a
@@ -49,7 +49,7 @@ fi
 "$here/tools/setup.sh"
 build=$here/build
 log=$(mktemp)
-if ! { cmake -S "$here" -B "$build" && cmake --build "$build" --target kavro -j4; } >"$log" 2>&1; then
+if ! { cmake -S "$here" -B "$build" && cmake --build "$build" --target kavro kavro_udr -j4; } >"$log" 2>&1; then
     cat "$log" >&2
     exit 1
 fi
@@ -57,8 +57,9 @@ rm -f "$log"
 
 work=$(mktemp -d)
 trap '[ -n "${KAVRO_BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
-"$here/tools/fbroot.sh" "$work/root-default" "$build"
-"$here/tools/fbroot.sh" "$work/root-abort" "$build"
+# Both modules: a front end may be the UDR module's (--front udr=sql/udr/kavro.sql).
+"$here/tools/fbroot.sh" "$work/root-default" "$build" "$build"
+"$here/tools/fbroot.sh" "$work/root-abort" "$build" "$build"
 echo "BugcheckAbort = 1" >>"$work/root-abort/firebird.conf"
 export ISC_USER=${ISC_USER:-SYSDBA}
 isql() { FIREBIRD=$work/root-$1 isql-fb -q -bail -ch UTF8 "${@:2}"; }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes a private root for the embedded engine: the engine runs inside the client process, reads
 # its configuration from here (FIREBIRD=<root>) and loads UDF modules only from <udf module dir>
-# (an empty <udf module dir> loads none: UdfAccess = None, as the engine ships).
-# With <udr module dir>, the root's UDR engine also loads the lib*.so modules found there.
+# (an empty <udf module dir> loads none, UdfAccess = None as the engine ships). With
+# <udr module dir>, the root's UDR engine also loads the lib*.so modules found there.
 # <root>/bin/isql is the isql that belongs to this root's engine.
 # With --server the root is one for a server of its own (tests/server): lock, temporary and log
 # folders inside the root, a security database of its own whose SYSDBA password is made here
@@ -20,7 +20,8 @@ done
 [ ${#args[@]} -ge 2 ] && [ ${#args[@]} -le 3 ] ||
     { echo "usage: $0 <root> <udf module dir> [<udr module dir>] [--server]" >&2; exit 2; }
 root=${args[0]}
-udf=${args[1]:+$(cd "${args[1]}" && pwd)}
+udf=
+[ -z "${args[1]}" ] || udf=$(cd "${args[1]}" && pwd)
 udr=
 [ ${#args[@]} -lt 3 ] || udr=$(cd "${args[2]}" && pwd)
 
@@ -95,7 +96,7 @@ else
 fi
 
 access=None
-if [ -n "$udf" ]; then access="Restrict $udf"; fi
+[ -z "$udf" ] || access="Restrict $udf"
 cat >"$root/firebird.conf" <<CONF
 UdfAccess = $access
 Providers = $engine

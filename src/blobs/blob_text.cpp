@@ -52,7 +52,7 @@ char* piece(const blobcallback* b, std::int64_t start64, std::int64_t count64) {
     count64 = std::clamp<std::int64_t>(count64, 0,
                                        std::min<std::int64_t>(total - start64, longest_result));
     const auto start = static_cast<std::size_t>(start64), count = static_cast<std::size_t>(count64);
-    char* out = static_cast<char*>(kavro::result_buffer(count + 1));
+    char* out = static_cast<char*>(result_buffer(count + 1));
     if (!out)
         return nullptr;
     blob::SegmentReader reader(*b);

@@ -224,6 +224,30 @@ std::string sql_dir() {
     return env("KAVRO_SQL_DIR");
 }
 
+int declared_length(Database& db, const std::string& function, int position) {
+    const auto n = db.one(
+        "SELECT COALESCE(a.RDB$CHARACTER_LENGTH, f.RDB$CHARACTER_LENGTH) FROM "
+        "RDB$FUNCTION_ARGUMENTS a LEFT JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = a.RDB$FIELD_SOURCE "
+        "WHERE a.RDB$PACKAGE_NAME IS NULL AND a.RDB$FUNCTION_NAME = UPPER('" +
+        function + "') AND a.RDB$ARGUMENT_POSITION = " + std::to_string(position));
+    if (!n)
+        throw std::runtime_error(function + " has no text at position " + std::to_string(position));
+    return std::stoi(*n);
+}
+
+FrontEnd front_end() {
+    const char* v = std::getenv("KAVRO_FRONT_END");
+    if (!v || !*v || std::string(v) == "udf")
+        return FrontEnd::udf;
+    if (std::string(v) == "udr")
+        return FrontEnd::udr;
+    throw std::runtime_error(std::string("KAVRO_FRONT_END is udf or udr, not ") + v);
+}
+
+std::string script(const std::string& name) {
+    return sql_dir() + (front_end() == FrontEnd::udr ? "/udr/" : "/") + name;
+}
+
 Connection connection() {
     Connection c;
     if (const char* server = std::getenv("KAVRO_TEST_SERVER"); server && *server) {
@@ -253,30 +277,6 @@ std::string fb_root() {
 
 std::string test_dir() {
     return env("KAVRO_TEST_DIR");
-}
-
-int declared_length(Database& db, const std::string& function, int position) {
-    const auto n = db.one(
-        "SELECT COALESCE(a.RDB$CHARACTER_LENGTH, f.RDB$CHARACTER_LENGTH) FROM "
-        "RDB$FUNCTION_ARGUMENTS a LEFT JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = a.RDB$FIELD_SOURCE "
-        "WHERE a.RDB$PACKAGE_NAME IS NULL AND a.RDB$FUNCTION_NAME = UPPER('" +
-        function + "') AND a.RDB$ARGUMENT_POSITION = " + std::to_string(position));
-    if (!n)
-        throw std::runtime_error(function + " has no text at position " + std::to_string(position));
-    return std::stoi(*n);
-}
-
-FrontEnd front_end() {
-    const char* v = std::getenv("KAVRO_FRONT_END");
-    if (!v || !*v || std::string(v) == "udf")
-        return FrontEnd::udf;
-    if (std::string(v) == "udr")
-        return FrontEnd::udr;
-    throw std::runtime_error(std::string("KAVRO_FRONT_END is udf or udr, not ") + v);
-}
-
-std::string script(const std::string& name) {
-    return sql_dir() + (front_end() == FrontEnd::udr ? "/udr/" : "/") + name;
 }
 
 Database::Database(const std::string& charset, bool declare) : charset_(charset) {

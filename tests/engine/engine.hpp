@@ -107,13 +107,14 @@ inline void check_all(Database& db, std::initializer_list<Case> cases) {
     check_all(cases, db);
 }
 
+// The length of a declared text in characters: argument `position` (from 1) of `function`, or its
+// result for 0, as the database's declaration says (a UDF's CSTRING, a UDR's VARCHAR length).
+int declared_length(Database& db, const std::string& function, int position);
+
 // How a name collides with the engine, tried as a call without arguments in a database that
 // declares nothing: "" when it is free (the engine knows no such function), else the engine's
 // message (a reserved word does not parse, a built-in wants other arguments) or "answered".
 std::string name_collision(Database& bare, const std::string& name);
-// The length of a declared text in characters: argument `position` (from 1) of `function`, or its
-// result for 0, as the database's declaration says (a UDF's CSTRING, a UDR's VARCHAR length).
-int declared_length(Database& db, const std::string& function, int position);
 
 // Where the declaration scripts are.
 std::string sql_dir();

@@ -89,14 +89,19 @@ TEST(EngineFrontEnds, BlobArgumentsArriveAsStored) {
     db.exec("COMMIT");
     db.exec("INSERT INTO nb VALUES ('äbc', 'äbc', 'äbc', 'äbc')");
     db.exec("COMMIT");
+    // Each blob's size is the engine's own count of its bytes: 3 for the WIN1252 column and 4
+    // for the UTF8 one, whatever the connection; the NONE and binary columns hold the
+    // connection's bytes.
+    for (const char* column : {"w", "u", "n", "o"})
+        EXPECT_EQ(db.one(std::string("SELECT blobsize(") + column + ") - OCTET_LENGTH(" + column +
+                         ") FROM nb"),
+                  "0")
+            << column;
     kavro::test::check_all(db, {
                                    {"(SELECT blobsize(w) FROM nb)", "3"},
                                    {"(SELECT blobsize(u) FROM nb)", "4"},
-                                   {"(SELECT blobsize(n) FROM nb)", "4"},
-                                   {"(SELECT blobsize(o) FROM nb)", "4"},
                                    {"(SELECT octet_length(blobaspchar(w)) FROM nb)", "3"},
                                    {"(SELECT blobaspchar(u) FROM nb)", "äbc"},
-                                   {"(SELECT blobcompare(u, n) FROM nb)", "1"},
                                    {"(SELECT blobcompare(u, w) FROM nb)", "0"},
                                    {"(SELECT b_strpos('bc', w) FROM nb)", "2"},
                                    {"(SELECT b_strpos('bc', u) FROM nb)", "3"},
@@ -190,14 +195,17 @@ TEST(EngineFrontEnds, PackageAnswersEveryExample) {
                 continue; // Cyrillic cannot be written over a WIN1252 connection
             const std::string packaged = in_package(plain, names);
             ASSERT_NE(packaged, plain) << f.name;
-            const auto want = kavro::test::Database::utf8().eval(plain);
-            kavro::test::Value got;
-            try {
-                got = db.eval(packaged);
-            } catch (const std::exception& x) {
-                ADD_FAILURE() << packaged << " fails: " << x.what();
-                continue;
-            }
+            // The same value, or an error alike (a text that the connection cannot hold).
+            const auto outcome = [](Database& d, const std::string& e) -> std::string {
+                try {
+                    const auto v = d.eval(e);
+                    return v ? "'" + *v + "'" : "NULL";
+                } catch (const std::exception&) {
+                    return "an error";
+                }
+            };
+            const std::string want = outcome(kavro::test::Database::utf8(), plain);
+            const std::string got = outcome(db, packaged);
             EXPECT_EQ(got, want) << packaged;
             ++checked;
         }

@@ -16,6 +16,8 @@ namespace {
 TEST(EngineRoot, UdrRootRunsUdfsAndLooksForModulesInItsOwnFolder) {
     if (kavro::test::server_tmp_dir())
         GTEST_SKIP() << "a test of the embedded engine's private root, not of a server";
+    if (kavro::test::front_end() == kavro::test::FrontEnd::udr)
+        GTEST_SKIP() << "runs the UDF module, which the UDR pass's engine does not load";
     const char* udr_root = std::getenv("KAVRO_UDR_ROOT");
     ASSERT_NE(udr_root, nullptr) << "engine tests need KAVRO_UDR_ROOT";
     const auto script = std::filesystem::path(kavro::test::test_dir()) / "udr-root.sql";

@@ -107,7 +107,7 @@ Server::Server(const std::string& parent, const std::string& modules) {
     if (!mkdtemp(tmpl.data()))
         throw std::runtime_error("cannot make a server root under " + parent);
     root_ = tmpl;
-    // The build puts both modules in one folder: the server hosts the UDR module as well.
+    // The UDR module is built beside the UDF module: the server's root loads both.
     if (run({KAVRO_SOURCE_DIR "/tools/fbroot.sh", root_, modules, modules, "--server"}) != 0)
         throw std::runtime_error("tools/fbroot.sh could not make the server root " + root_);
     password_ = read_file(root_ + "/sysdba.password");

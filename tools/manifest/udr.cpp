@@ -56,7 +56,7 @@ int bytes_per_char(const std::string& charset) {
 // whose length lands in a narrow window just below 32 KB costs about 11 us more per call (with
 // one text argument from 32,762 bytes, with a text, a short text and an integer already from
 // 32,754; above about 32,850 it is fast again); 32,736 keeps clear of it for every shape
-// measured (bench/front_ends.sh shows the cost of the shipped declarations).
+// measured (bench/engine.sh --front udr=sql/udr/kavro.sql shows the shipped declarations).
 constexpr int fast_message = 32736;
 
 int align(int offset, int to) {

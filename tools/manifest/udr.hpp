@@ -5,7 +5,7 @@
 // the whole declared length on every call, whatever the actual text: on Firebird 3.0 a text
 // argument costs about 0.1 us per KB declared, and an input message whose length lands in a narrow
 // window just below 32 KB (from about 32,754 bytes) costs about 11 us more per call than one of
-// 32,736 (measured; bench/front_ends.sh gives the cost of the shipped declarations). So:
+// 32,736 (measured; bench/engine.sh gives the cost of the shipped declarations). So:
 //
 // * A text keeps its UDF length (CSTRING(n) becomes VARCHAR(n)), but no VARCHAR is longer than
 //   32,765, the longest the engine has.
