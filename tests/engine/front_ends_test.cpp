@@ -81,8 +81,6 @@ TEST(EngineFrontEnds, UdrDeclarationsAreCheckedAgainstTheModule) {
 // A blob reaches the bodies as the bytes it holds, whatever its character set and the
 // connection's, as it does through the UDFs: 'äbc' is 3 bytes in a WIN1252 column.
 TEST(EngineFrontEnds, BlobArgumentsArriveAsStored) {
-    if (!kavro::test::connection_holds("\xd0\x96")) // a WIN1252 connection cannot write Cyrillic
-        GTEST_SKIP() << "the NONE and BINARY columns hold a WIN1252 client's own bytes";
     Database db("UTF8");
     db.exec("CREATE TABLE nb (w BLOB SUB_TYPE TEXT CHARACTER SET WIN1252, u BLOB SUB_TYPE TEXT, "
             "n BLOB SUB_TYPE TEXT CHARACTER SET NONE, o BLOB SUB_TYPE BINARY)");
