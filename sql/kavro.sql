@@ -3103,7 +3103,7 @@ DECLARE EXTERNAL FUNCTION uuid1timestamp
     CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'uuid1timestamp' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION uuid1timestamp IS 'The time of a version-1 UUID in the server''s local time zone, in whole seconds (right for 1970 to 2038 only).';
+COMMENT ON EXTERNAL FUNCTION uuid1timestamp IS 'The time of a version-1 UUID in the server''s local time zone, in whole seconds, from all 60 bits of it.';
 
 DECLARE EXTERNAL FUNCTION uuid1comprtimestamp
     CSTRING(255) CHARACTER SET UTF8 NULL

@@ -2026,7 +2026,7 @@ COMMENT ON FUNCTION expanduuidcompr IS 'The standard form, in lower case, of a c
 CREATE FUNCTION uuid1timestamp (a1 VARCHAR(255) CHARACTER SET UTF8)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!uuid1timestamp' ENGINE UDR;
-COMMENT ON FUNCTION uuid1timestamp IS 'The time of a version-1 UUID in the server''s local time zone, in whole seconds (right for 1970 to 2038 only).';
+COMMENT ON FUNCTION uuid1timestamp IS 'The time of a version-1 UUID in the server''s local time zone, in whole seconds, from all 60 bits of it.';
 CREATE FUNCTION uuid1comprtimestamp (a1 VARCHAR(255) CHARACTER SET UTF8)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!uuid1comprtimestamp' ENGINE UDR;

@@ -5484,7 +5484,7 @@ EXECUTE BLOCK AS BEGIN
     CSTRING(255) CHARACTER SET UTF8 NULL
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT ''uuid1timestamp'' MODULE_NAME ''kavro''';
-        EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION uuid1timestamp IS ''The time of a version-1 UUID in the server''''s local time zone, in whole seconds (right for 1970 to 2038 only).''';
+        EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION uuid1timestamp IS ''The time of a version-1 UUID in the server''''s local time zone, in whole seconds, from all 60 bits of it.''';
     END
 END^
 EXECUTE BLOCK AS BEGIN
