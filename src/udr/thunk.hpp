@@ -362,8 +362,8 @@ struct Thunk {
 
     static void run(const Call& c, const unsigned char* in, unsigned char* out) {
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            static constexpr In spec[] = {A..., In{Sql::blob}};
-            std::tuple<detail::Arg<std::tuple_element_t<I, Params>, spec[I]>...> args(
+            static constexpr In layout[] = {A..., In{Sql::blob}};
+            std::tuple<detail::Arg<std::tuple_element_t<I, Params>, layout[I]>...> args(
                 detail::Source{c, in, I}...);
             if constexpr (R.kind == Kind::blob_parameter) {
                 static_assert(
