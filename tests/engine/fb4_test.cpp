@@ -165,8 +165,7 @@ TEST_F(Fb4, UdfsAreRefusedWithoutUdfAccess) {
     if (kavro::test::server_tmp_dir())
         GTEST_SKIP() << "a private embedded root's configuration; a server has its own";
     if (kavro::test::front_end() == kavro::test::FrontEnd::udr)
-        GTEST_SKIP() << "about the UDF declarations; EngineFrontEnds.UdrsNeedNoUdfAccess is the "
-                        "UDR pass's";
+        GTEST_SKIP() << "UdfAccess governs the UDF declarations only";
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(kavro::test::test_dir()) / "no-udf-access";
     const fs::path root = dir / "root";

@@ -189,6 +189,8 @@ TEST(EngineFrontEnds, PackageAnswersEveryExample) {
             continue;
         for (int i = 0; i < f.example_count; ++i) {
             const std::string plain = f.examples[i].expr;
+            if (!kavro::test::connection_holds(plain))
+                continue; // Cyrillic cannot be written over a WIN1252 connection
             const std::string packaged = in_package(plain, names);
             ASSERT_NE(packaged, plain) << f.name;
             // The same value, or an error alike (a text that the connection cannot hold).
