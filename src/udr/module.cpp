@@ -288,19 +288,29 @@ std::string described(const std::optional<Field>& f) {
     return f ? sql_text(f->type, f->length, f->charset) : std::string("another type");
 }
 
+// A routine's two message layouts, released when they go out of scope.
+struct Messages {
+    Firebird::IMessageMetadata* in;
+    Firebird::IMessageMetadata* out;
+    Messages(Status* st, Firebird::IRoutineMetadata* md)
+        : in(md->getInputMetadata(st)), out(md->getOutputMetadata(st)) {}
+    ~Messages() {
+        if (in)
+            in->release();
+        if (out)
+            out->release();
+    }
+    Messages(const Messages&) = delete;
+    Messages& operator=(const Messages&) = delete;
+};
+
 } // namespace
 
 void check_declaration(Status* st, const Function& f, Firebird::IRoutineMetadata* md) {
     std::string problem;
-    Firebird::IMessageMetadata* in = md->getInputMetadata(st);
-    Firebird::IMessageMetadata* out = md->getOutputMetadata(st);
-    struct Release {
-        Firebird::IMessageMetadata* m;
-        ~Release() {
-            if (m)
-                m->release();
-        }
-    } r1{in}, r2{out};
+    const Messages messages(st, md);
+    Firebird::IMessageMetadata* in = messages.in;
+    Firebird::IMessageMetadata* out = messages.out;
     const unsigned n = in ? in->getCount(st) : 0;
     if (n != f.arg_count) {
         problem = std::to_string(n) + " arguments are declared, the module takes " +
@@ -340,15 +350,9 @@ namespace {
 class Instance : public Firebird::IExternalFunctionImpl<Instance, Status> {
   public:
     Instance(Status* st, const Function& f, Firebird::IRoutineMetadata* md) : f_(f) {
-        Firebird::IMessageMetadata* in = md->getInputMetadata(st);
-        Firebird::IMessageMetadata* out = md->getOutputMetadata(st);
-        struct Release {
-            Firebird::IMessageMetadata* m;
-            ~Release() {
-                if (m)
-                    m->release();
-            }
-        } r1{in}, r2{out};
+        const Messages messages(st, md);
+        Firebird::IMessageMetadata* in = messages.in;
+        Firebird::IMessageMetadata* out = messages.out;
         unsigned scratch = 0;
         for (unsigned i = 0; i < f.arg_count; ++i) {
             const bool text = f.args[i].type == Sql::text;
