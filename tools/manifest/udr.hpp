@@ -1,5 +1,8 @@
 // The UDR front end's outputs of the manifest: the module's table of functions and the SQL
 // scripts under sql/udr/, with the length policy that turns each CSTRING into a VARCHAR.
+// udr_lengths.cpp holds the policy, udr_module.cpp the table, udr_sql.cpp the SQL of one
+// declaration, udr_scripts.cpp and udr_package.cpp the scripts, migrations.cpp the two scripts
+// that turn a database from one front end to the other.
 //
 // The length policy. A UDR's message is laid out from its declaration, and the engine handles
 // the whole declared length on every call, whatever the actual text: on Firebird 3.0 a text

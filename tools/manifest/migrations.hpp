@@ -1,0 +1,20 @@
+// The scripts that turn a database's declarations from one front end into the other in place:
+// sql/udr/migrate_to_udr.sql and sql/udr/migrate_to_udf.sql.
+#pragma once
+
+#include "manifest.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace manifest::udr {
+
+std::string to_udr_script(const std::vector<Family>& fams);
+
+// `udf_declaration` is a function's UDF declaration (DECLARE EXTERNAL FUNCTION ...;, then its
+// COMMENT ...;).
+std::string to_udf_script(const std::vector<Family>& fams,
+                          const std::function<std::string(const Function&)>& udf_declaration);
+
+} // namespace manifest::udr
