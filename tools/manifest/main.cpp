@@ -1,9 +1,14 @@
 // Writes everything that lists kavro's functions from the manifest:
 //
-//   kavro_manifest write  <manifest dir> <source dir>   the SQL scripts and the reference
-//   kavro_manifest check  <manifest dir> <source dir>   fails when any of them is out of date
-//   kavro_manifest header <manifest dir> <file>         the C++ header the build checks against
-//   kavro_manifest udr    <manifest dir> <file>         the UDR module's table of functions
+//   kavro_manifest write  <manifest dir> <source dir> <template dir>
+//       the SQL scripts and the reference, into the source tree
+//   kavro_manifest check  <manifest dir> <source dir> <template dir>
+//       fails when any of them is out of date
+//   kavro_manifest header <manifest dir> <file>   the C++ header the build checks against
+//   kavro_manifest udr    <manifest dir> <file>   the UDR module's table of functions
+//
+// The template dir (tools/manifest/templates/) holds the scripts kept as SQL, whose lists of
+// functions the generator fills in.
 #include "manifest.hpp"
 #include "udr.hpp"
 
@@ -420,7 +425,8 @@ std::string read_file(const fs::path& p) {
 }
 
 // What the source tree holds that comes from the manifest, by path below the source dir.
-std::map<std::string, std::string> outputs(const std::vector<Family>& fams) {
+std::map<std::string, std::string> outputs(const std::vector<Family>& fams,
+                                           const fs::path& templates) {
     std::map<std::string, std::string> out;
     for (const auto& fam : fams) {
         out["sql/families/" + fam.name + ".sql"] = family_script(fam);
@@ -431,7 +437,7 @@ std::map<std::string, std::string> outputs(const std::vector<Family>& fams) {
     out["sql/kavro.sql"] = all_script(fams);
     out["sql/kavro_drop.sql"] = drop_script(fams);
     out["docs/functions.md"] = reference(fams);
-    for (auto& [path, text] : udr::scripts(fams, declaration))
+    for (auto& [path, text] : udr::scripts(fams, declaration, templates))
         out[path] = std::move(text);
     return out;
 }
@@ -446,11 +452,14 @@ void write_if_changed(const fs::path& p, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: kavro_manifest write|check|header|udr <manifest dir> <out>\n");
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool to_tree = mode == "write" || mode == "check";
+    if (argc != (to_tree ? 5 : 4)) {
+        std::fprintf(stderr, "usage: kavro_manifest write|check <manifest dir> <source dir> "
+                             "<template dir>\n"
+                             "       kavro_manifest header|udr <manifest dir> <file>\n");
         return 2;
     }
-    const std::string mode = argv[1];
     try {
         const auto fams = read_all(argv[2]);
         if (mode == "header") {
@@ -462,7 +471,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         const fs::path root = argv[3];
-        const auto files = outputs(fams);
+        const auto files = outputs(fams, argv[4]);
         if (mode == "write") {
             for (const auto& [path, text] : files)
                 write_if_changed(root / path, text);
