@@ -5,8 +5,12 @@
 --
 -- Rules that hold for every declaration:
 -- * Names: a function is declared under its entry-point name. Where that name is a reserved
---   word or the name of a built-in function of the engine (LEFT, UPPER, REPLACE, PI, ...), it
---   is declared as KV_<name> instead (KV_LEFT, KV_UPPER), so that no built-in is ever shadowed.
+--   word, a keyword or the name of a built-in function of any engine from Firebird 3.0 to 6.0
+--   (LEFT, UPPER, REPLACE, PI, QUARTER, LTRIM, ...), it is declared as KV_<name> instead
+--   (KV_LEFT, KV_UPPER), so that no built-in is ever shadowed. The names that newer engines
+--   took (quarter, ltrim, rtrim) are declared as well on the engines that still parse them.
+-- * Engines: Firebird 3.0 to 5.0. Firebird 6.0 cannot run legacy UDFs, and this script refuses
+--   to run there: udr/kavro.sql declares the same functions as UDRs.
 -- * NULL: every argument that the library tests is declared with the keyword NULL, so an SQL
 --   NULL reaches the function as NULL; the functions answer NULL for it unless their family
 --   says otherwise. Results come from the engine's allocator and are FREE_IT.
@@ -25,6 +29,18 @@
 --
 -- The file reader blob_load is not declared here: see extra/blob_load.sql for what
 -- declaring it grants.
+
+-- Firebird 6.0 and later cannot run legacy UDFs (the first call can kill the server
+-- process): there this script stops here, before it declares or changes anything.
+SET BAIL ON;
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE refused DATE;
+BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) >= 6) THEN
+        refused = CAST('kavro: Firebird 6 and later cannot run the UDFs of kavro.so, so nothing was declared or changed: udr/kavro.sql declares the same functions as UDRs' AS DATE);
+END^
+SET TERM ; ^
 
 SET AUTODDL OFF;
 
@@ -1059,11 +1075,25 @@ DECLARE EXTERNAL FUNCTION KV_MONTH
     ENTRY_POINT 'month' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION KV_MONTH IS 'The month of t, 1 to 12.';
 
-DECLARE EXTERNAL FUNCTION quarter
+DECLARE EXTERNAL FUNCTION KV_QUARTER
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'quarter' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION quarter IS 'The quarter of the year of t, 1 (January to March) to 4 (October to December).';
+COMMENT ON EXTERNAL FUNCTION KV_QUARTER IS 'The quarter of the year of t, 1 (January to March) to 4 (October to December).';
+-- quarter, KV_QUARTER's name in earlier releases, is declared as well where the engine still
+-- parses it (before Firebird 5.0), for the databases that call it.
+SET TERM ^ ;
+EXECUTE BLOCK AS BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) < 5) THEN
+    BEGIN
+        EXECUTE STATEMENT 'DECLARE EXTERNAL FUNCTION quarter
+    TIMESTAMP NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT ''quarter'' MODULE_NAME ''kavro''';
+        EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION quarter IS ''The quarter of the year of t, 1 (January to March) to 4 (October to December).''';
+    END
+END^
+SET TERM ; ^
 
 DECLARE EXTERNAL FUNCTION KV_YEAR
     TIMESTAMP NULL
@@ -1936,17 +1966,45 @@ COMMENT ON EXTERNAL FUNCTION numinwords IS 'x spelled digit by digit in the lang
 -- feed, carriage return and space (not the no-break space). A result longer than 32767
 -- characters, such as a width beyond it, fails as string right truncation.
 
-DECLARE EXTERNAL FUNCTION ltrim
+DECLARE EXTERNAL FUNCTION KV_LTRIM
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'ltrim' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ltrim IS 'The text without its leading white space; the no-break space does not count as white space.';
+COMMENT ON EXTERNAL FUNCTION KV_LTRIM IS 'The text without its leading white space; the no-break space does not count as white space.';
+-- ltrim, KV_LTRIM's name in earlier releases, is declared as well where the engine still
+-- parses it (before Firebird 6.0), for the databases that call it.
+SET TERM ^ ;
+EXECUTE BLOCK AS BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) < 6) THEN
+    BEGIN
+        EXECUTE STATEMENT 'DECLARE EXTERNAL FUNCTION ltrim
+    CSTRING(32767) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT ''ltrim'' MODULE_NAME ''kavro''';
+        EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ltrim IS ''The text without its leading white space; the no-break space does not count as white space.''';
+    END
+END^
+SET TERM ; ^
 
-DECLARE EXTERNAL FUNCTION rtrim
+DECLARE EXTERNAL FUNCTION KV_RTRIM
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'rtrim' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION rtrim IS 'The text without its trailing white space.';
+COMMENT ON EXTERNAL FUNCTION KV_RTRIM IS 'The text without its trailing white space.';
+-- rtrim, KV_RTRIM's name in earlier releases, is declared as well where the engine still
+-- parses it (before Firebird 6.0), for the databases that call it.
+SET TERM ^ ;
+EXECUTE BLOCK AS BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) < 6) THEN
+    BEGIN
+        EXECUTE STATEMENT 'DECLARE EXTERNAL FUNCTION rtrim
+    CSTRING(32767) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT ''rtrim'' MODULE_NAME ''kavro''';
+        EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION rtrim IS ''The text without its trailing white space.''';
+    END
+END^
+SET TERM ; ^
 
 DECLARE EXTERNAL FUNCTION lrtrim
     CSTRING(32767) CHARACTER SET WIN1252 NULL
@@ -3431,7 +3489,7 @@ GRANT EXECUTE ON FUNCTION r_dow TO PUBLIC;
 GRANT EXECUTE ON FUNCTION dayofyear TO PUBLIC;
 GRANT EXECUTE ON FUNCTION r_yearday TO PUBLIC;
 GRANT EXECUTE ON FUNCTION KV_MONTH TO PUBLIC;
-GRANT EXECUTE ON FUNCTION quarter TO PUBLIC;
+GRANT EXECUTE ON FUNCTION KV_QUARTER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION KV_YEAR TO PUBLIC;
 GRANT EXECUTE ON FUNCTION KV_HOUR TO PUBLIC;
 GRANT EXECUTE ON FUNCTION KV_MINUTE TO PUBLIC;
@@ -3559,8 +3617,8 @@ GRANT EXECUTE ON FUNCTION encryptmd5 TO PUBLIC;
 GRANT EXECUTE ON FUNCTION floattostr TO PUBLIC;
 GRANT EXECUTE ON FUNCTION inttostr TO PUBLIC;
 GRANT EXECUTE ON FUNCTION numinwords TO PUBLIC;
-GRANT EXECUTE ON FUNCTION ltrim TO PUBLIC;
-GRANT EXECUTE ON FUNCTION rtrim TO PUBLIC;
+GRANT EXECUTE ON FUNCTION KV_LTRIM TO PUBLIC;
+GRANT EXECUTE ON FUNCTION KV_RTRIM TO PUBLIC;
 GRANT EXECUTE ON FUNCTION lrtrim TO PUBLIC;
 GRANT EXECUTE ON FUNCTION padleft TO PUBLIC;
 GRANT EXECUTE ON FUNCTION r_padleft TO PUBLIC;
@@ -3772,5 +3830,23 @@ GRANT EXECUTE ON FUNCTION findwordindexnull TO PUBLIC;
 GRANT EXECUTE ON FUNCTION stringlistitem TO PUBLIC;
 GRANT EXECUTE ON FUNCTION excelstring TO PUBLIC;
 GRANT EXECUTE ON FUNCTION domainfromemail TO PUBLIC;
+SET TERM ^ ;
+EXECUTE BLOCK AS BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) < 5) THEN
+        EXECUTE STATEMENT 'GRANT EXECUTE ON FUNCTION quarter TO PUBLIC';
+END^
+SET TERM ; ^
+SET TERM ^ ;
+EXECUTE BLOCK AS BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) < 6) THEN
+        EXECUTE STATEMENT 'GRANT EXECUTE ON FUNCTION ltrim TO PUBLIC';
+END^
+SET TERM ; ^
+SET TERM ^ ;
+EXECUTE BLOCK AS BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) < 6) THEN
+        EXECUTE STATEMENT 'GRANT EXECUTE ON FUNCTION rtrim TO PUBLIC';
+END^
+SET TERM ; ^
 
 COMMIT;

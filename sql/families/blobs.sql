@@ -1,3 +1,15 @@
+-- Firebird 6.0 and later cannot run legacy UDFs (the first call can kill the server
+-- process): there this script stops here, before it declares or changes anything.
+SET BAIL ON;
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE refused DATE;
+BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) >= 6) THEN
+        refused = CAST('kavro: Firebird 6 and later cannot run the UDFs of kavro.so, so nothing was declared or changed: udr/kavro.sql declares the same functions as UDRs' AS DATE);
+END^
+SET TERM ; ^
+
 -- Blobs: text functions over blobs, and functions whose result is a blob.
 --
 -- Character sets: a blob holds the database's own text bytes (UTF-8 in a UTF8 database), and

@@ -1,3 +1,15 @@
+-- Firebird 6.0 and later cannot run legacy UDFs (the first call can kill the server
+-- process): there this script stops here, before it declares or changes anything.
+SET BAIL ON;
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE refused DATE;
+BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) >= 6) THEN
+        refused = CAST('kavro: Firebird 6 and later cannot run the UDFs of kavro.so, so nothing was declared or changed: udr/kavro.sql declares the same functions as UDRs' AS DATE);
+END^
+SET TERM ; ^
+
 -- Case tables and character mappings. The Cyrillic functions (rupper, rlower, rlatin) read and
 -- write Windows-1251 text, all others Windows-1252, so that in a UTF8 database
 -- KV_UPPER('straße') is 'STRAßE' and rupper('ёж') is 'ЁЖ'. A result longer than 32767 bytes

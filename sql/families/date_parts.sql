@@ -1,3 +1,15 @@
+-- Firebird 6.0 and later cannot run legacy UDFs (the first call can kill the server
+-- process): there this script stops here, before it declares or changes anything.
+SET BAIL ON;
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE refused DATE;
+BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) >= 6) THEN
+        refused = CAST('kavro: Firebird 6 and later cannot run the UDFs of kavro.so, so nothing was declared or changed: udr/kavro.sql declares the same functions as UDRs' AS DATE);
+END^
+SET TERM ; ^
+
 -- Date parts and calendar queries: fields of a timestamp, leap years, month lengths, the earlier
 -- or later of two timestamps, and the first and last days of weeks, months and quarters.
 -- MONTH, YEAR, HOUR, MINUTE, SECOND and MILLISECOND are keywords of the engine: they are declared
@@ -45,11 +57,25 @@ DECLARE EXTERNAL FUNCTION KV_MONTH
     ENTRY_POINT 'month' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION KV_MONTH IS 'The month of t, 1 to 12.';
 
-DECLARE EXTERNAL FUNCTION quarter
+DECLARE EXTERNAL FUNCTION KV_QUARTER
     TIMESTAMP NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'quarter' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION quarter IS 'The quarter of the year of t, 1 (January to March) to 4 (October to December).';
+COMMENT ON EXTERNAL FUNCTION KV_QUARTER IS 'The quarter of the year of t, 1 (January to March) to 4 (October to December).';
+-- quarter, KV_QUARTER's name in earlier releases, is declared as well where the engine still
+-- parses it (before Firebird 5.0), for the databases that call it.
+SET TERM ^ ;
+EXECUTE BLOCK AS BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) < 5) THEN
+    BEGIN
+        EXECUTE STATEMENT 'DECLARE EXTERNAL FUNCTION quarter
+    TIMESTAMP NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT ''quarter'' MODULE_NAME ''kavro''';
+        EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION quarter IS ''The quarter of the year of t, 1 (January to March) to 4 (October to December).''';
+    END
+END^
+SET TERM ; ^
 
 DECLARE EXTERNAL FUNCTION KV_YEAR
     TIMESTAMP NULL

@@ -1,3 +1,15 @@
+-- Firebird 6.0 and later cannot run legacy UDFs (the first call can kill the server
+-- process): there this script stops here, before it declares or changes anything.
+SET BAIL ON;
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE refused DATE;
+BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) >= 6) THEN
+        refused = CAST('kavro: Firebird 6 and later cannot run the UDFs of kavro.so, so nothing was declared or changed: udr/kavro.sql declares the same functions as UDRs' AS DATE);
+END^
+SET TERM ; ^
+
 -- MD5 digests. encryptmd5 hashes a text as the database's own character set writes it: its
 -- argument is declared without a character set, which is the database's default, so the engine
 -- converts a literal, a parameter or a column to it before the call and the digest is the same

@@ -1,18 +1,58 @@
+-- Firebird 6.0 and later cannot run legacy UDFs (the first call can kill the server
+-- process): there this script stops here, before it declares or changes anything.
+SET BAIL ON;
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE refused DATE;
+BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) >= 6) THEN
+        refused = CAST('kavro: Firebird 6 and later cannot run the UDFs of kavro.so, so nothing was declared or changed: udr/kavro.sql declares the same functions as UDRs' AS DATE);
+END^
+SET TERM ; ^
+
 -- Trimming, padding, wrapping and repetition. White space is tab, line feed, vertical tab, form
 -- feed, carriage return and space (not the no-break space). A result longer than 32767
 -- characters, such as a width beyond it, fails as string right truncation.
 
-DECLARE EXTERNAL FUNCTION ltrim
+DECLARE EXTERNAL FUNCTION KV_LTRIM
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'ltrim' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION ltrim IS 'The text without its leading white space; the no-break space does not count as white space.';
+COMMENT ON EXTERNAL FUNCTION KV_LTRIM IS 'The text without its leading white space; the no-break space does not count as white space.';
+-- ltrim, KV_LTRIM's name in earlier releases, is declared as well where the engine still
+-- parses it (before Firebird 6.0), for the databases that call it.
+SET TERM ^ ;
+EXECUTE BLOCK AS BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) < 6) THEN
+    BEGIN
+        EXECUTE STATEMENT 'DECLARE EXTERNAL FUNCTION ltrim
+    CSTRING(32767) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT ''ltrim'' MODULE_NAME ''kavro''';
+        EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ltrim IS ''The text without its leading white space; the no-break space does not count as white space.''';
+    END
+END^
+SET TERM ; ^
 
-DECLARE EXTERNAL FUNCTION rtrim
+DECLARE EXTERNAL FUNCTION KV_RTRIM
     CSTRING(32767) CHARACTER SET WIN1252 NULL
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'rtrim' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION rtrim IS 'The text without its trailing white space.';
+COMMENT ON EXTERNAL FUNCTION KV_RTRIM IS 'The text without its trailing white space.';
+-- rtrim, KV_RTRIM's name in earlier releases, is declared as well where the engine still
+-- parses it (before Firebird 6.0), for the databases that call it.
+SET TERM ^ ;
+EXECUTE BLOCK AS BEGIN
+    IF (CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER) < 6) THEN
+    BEGIN
+        EXECUTE STATEMENT 'DECLARE EXTERNAL FUNCTION rtrim
+    CSTRING(32767) CHARACTER SET WIN1252 NULL
+    RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
+    ENTRY_POINT ''rtrim'' MODULE_NAME ''kavro''';
+        EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION rtrim IS ''The text without its trailing white space.''';
+    END
+END^
+SET TERM ; ^
 
 DECLARE EXTERNAL FUNCTION lrtrim
     CSTRING(32767) CHARACTER SET WIN1252 NULL

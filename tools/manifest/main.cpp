@@ -9,7 +9,9 @@
 //
 // The template dir (tools/manifest/templates/) holds the scripts kept as SQL, whose lists of
 // functions the generator fills in.
+#include "engines.hpp"
 #include "manifest.hpp"
+#include "text.hpp"
 #include "udr.hpp"
 
 #include <cctype>
@@ -79,13 +81,28 @@ std::string lines(const std::vector<std::string>& v) {
     return s;
 }
 
+// A former name's declaration, made only where the engine still parses the name.
+std::string former_declarations(const Function& f) {
+    std::string s;
+    for (const auto& old : f.formerly)
+        s += engines::former_comment(f, old) +
+             engines::standalone(engines::execute_if(
+                 engines::parses(old), engines::statements(declaration(renamed(f, old.name)))));
+    return s;
+}
+
 std::string family_script(const Family& fam) {
     std::string s;
     for (const auto& f : fam.functions)
         if (!f.opt_in)
-            s += lines(f.lead) + declaration(f);
+            s += lines(f.lead) + declaration(f) + former_declarations(f);
     s += lines(fam.trailer);
     return s;
+}
+
+// A family's own script: the guard, then its declarations.
+std::string family_file(const Family& fam) {
+    return engines::udf_guard() + "\n" + family_script(fam);
 }
 
 const char* const all_head =
@@ -96,8 +113,12 @@ const char* const all_head =
 --
 -- Rules that hold for every declaration:
 -- * Names: a function is declared under its entry-point name. Where that name is a reserved
---   word or the name of a built-in function of the engine (LEFT, UPPER, REPLACE, PI, ...), it
---   is declared as KV_<name> instead (KV_LEFT, KV_UPPER), so that no built-in is ever shadowed.
+--   word, a keyword or the name of a built-in function of any engine from Firebird 3.0 to 6.0
+--   (LEFT, UPPER, REPLACE, PI, QUARTER, LTRIM, ...), it is declared as KV_<name> instead
+--   (KV_LEFT, KV_UPPER), so that no built-in is ever shadowed. The names that newer engines
+--   took (quarter, ltrim, rtrim) are declared as well on the engines that still parse them.
+-- * Engines: Firebird 3.0 to 5.0. Firebird 6.0 cannot run legacy UDFs, and this script refuses
+--   to run there: udr/kavro.sql declares the same functions as UDRs.
 -- * NULL: every argument that the library tests is declared with the keyword NULL, so an SQL
 --   NULL reaches the function as NULL; the functions answer NULL for it unless their family
 --   says otherwise. Results come from the engine's allocator and are FREE_IT.
@@ -117,11 +138,10 @@ const char* const all_head =
 -- The file reader blob_load is not declared here: see extra/blob_load.sql for what
 -- declaring it grants.
 
-SET AUTODDL OFF;
 )";
 
 std::string all_script(const std::vector<Family>& fams) {
-    std::string s = all_head;
+    std::string s = all_head + engines::udf_guard() + "\nSET AUTODDL OFF;\n";
     for (const auto& fam : fams) {
         s += "\n-- ==== " + fam.name + ".sql\n\n";
         s += family_script(fam);
@@ -131,6 +151,12 @@ std::string all_script(const std::vector<Family>& fams) {
         for (const auto& f : fam.functions)
             if (!f.opt_in)
                 s += "GRANT EXECUTE ON FUNCTION " + f.name + " TO PUBLIC;\n";
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions)
+            for (const auto& old : f.formerly)
+                s += engines::standalone(
+                    engines::execute_if(engines::parses(old),
+                                        {"GRANT EXECUTE ON FUNCTION " + old.name + " TO PUBLIC"}));
     s += "\nCOMMIT;\n";
     return s;
 }
@@ -142,12 +168,23 @@ std::string drop_script(const std::vector<Family>& fams) {
         for (const auto& f : fam.functions)
             if (!f.opt_in)
                 s += "DROP EXTERNAL FUNCTION " + f.name + ";\n";
+    // A former name goes where it is declared, on any engine (quoted, since newer engines no
+    // longer parse it: a database may have been restored there with it).
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions)
+            for (const auto& old : f.formerly)
+                s += engines::standalone(engines::execute_if(
+                    "EXISTS (SELECT 1 FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = " +
+                        sql_quote(manifest::text::upper(old.name)) +
+                        " AND RDB$PACKAGE_NAME IS NULL AND RDB$MODULE_NAME = 'kavro')",
+                    {"DROP EXTERNAL FUNCTION " + engines::quoted(old.name)}));
     s += "\nCOMMIT;\n";
     return s;
 }
 
 std::string opt_in_script(const Function& f) {
-    return lines(f.lead) + declaration(f) + "\nCOMMIT;\n";
+    return engines::udf_guard() + "\n" + lines(f.lead) + declaration(f) + former_declarations(f) +
+           "\nCOMMIT;\n";
 }
 
 // ---- the reference ----------------------------------------------------------------------
@@ -429,7 +466,7 @@ std::map<std::string, std::string> outputs(const std::vector<Family>& fams,
                                            const fs::path& templates) {
     std::map<std::string, std::string> out;
     for (const auto& fam : fams) {
-        out["sql/families/" + fam.name + ".sql"] = family_script(fam);
+        out["sql/families/" + fam.name + ".sql"] = family_file(fam);
         for (const auto& f : fam.functions)
             if (f.opt_in)
                 out["sql/extra/" + f.name + ".sql"] = opt_in_script(f);

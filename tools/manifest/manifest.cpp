@@ -1,10 +1,12 @@
 #include "manifest.hpp"
+#include "text.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 namespace manifest {
@@ -155,6 +157,18 @@ Example parse_example(const std::string& s, const std::string& where) {
     return {trim(s.substr(0, k)), trim(s.substr(k + 4))};
 }
 
+// "quarter before 5.0": the old name, and the engine from which it no longer parses.
+FormerName parse_former(const std::string& s, const std::string& where) {
+    std::istringstream words(s);
+    std::string name, before, version, rest;
+    words >> name >> before >> version >> rest;
+    const auto dot = version.find('.');
+    if (!is_name(name) || before != "before" || dot == std::string::npos || !rest.empty() ||
+        version.substr(dot) != ".0" || !text::is_number(version.substr(0, dot)))
+        fail(where, "formerly is '<old name> before <major>.0'");
+    return {name, std::stoi(version.substr(0, dot))};
+}
+
 bool ascii_only(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
@@ -239,6 +253,8 @@ Family read_family(const std::filesystem::path& file) {
             cur->opt_in = true;
         else if (key == "udr")
             cur->udr = value;
+        else if (key == "formerly")
+            cur->formerly.push_back(parse_former(value, where));
         else
             fail(where, "unknown field '" + key + "'");
     }
@@ -264,11 +280,22 @@ std::vector<Family> read_all(const std::string& dir) {
         for (const auto& f : fam.functions) {
             if (!names.emplace(lower(f.name), f.where).second)
                 fail(f.where, f.name + " is declared twice (also " + names[lower(f.name)] + ")");
+            for (const auto& old : f.formerly)
+                if (!names.emplace(lower(old.name), f.where).second)
+                    fail(f.where,
+                         old.name + " is declared twice (also " + names[lower(old.name)] + ")");
             if (!entries.emplace(f.entry, f.where).second)
                 fail(f.where, "entry point " + f.entry + " serves two functions (also " +
                                   entries[f.entry] + ")");
         }
     return out;
+}
+
+Function renamed(const Function& f, const std::string& name) {
+    Function g = f;
+    g.name = name;
+    g.formerly.clear();
+    return g;
 }
 
 std::string plain_type(const std::string& sql) {

@@ -48,6 +48,14 @@ struct Example {
     std::string answer; // as the engine tests render it; 'text' quoted; NULL
 };
 
+// A name the function was declared under before it was renamed, because newer engines took the
+// name for a keyword: it is declared as well, beside the new name, on the engines that still
+// parse it, so that databases calling it keep working there.
+struct FormerName {
+    std::string name;
+    int refused_from = 0; // the first major version of the engine that no longer parses it
+};
+
 struct Function {
     std::string family;
     std::string name;  // SQL name as declared
@@ -60,6 +68,7 @@ struct Function {
     bool deterministic = true;
     bool opt_in = false;
     std::string udr; // the UDR declaration's text lengths where the rule differs (see udr.hpp)
+    std::vector<FormerName> formerly;
     std::vector<std::string> lead; // comment and blank lines before the declaration
     std::string where;             // file:line, for messages
 };
@@ -73,6 +82,9 @@ struct Family {
 // Every family file of the folder, sorted by name. Throws std::runtime_error naming the file
 // and line of the first fault.
 std::vector<Family> read_all(const std::string& dir);
+
+// The function under another name (a former one, for its declarations).
+Function renamed(const Function& f, const std::string& name);
 
 // The SQL type of an argument or the result without NULL / FREE_IT: CSTRING(256) CHARACTER SET X.
 std::string plain_type(const std::string& sql);

@@ -1,13 +1,29 @@
 // sql/udr/kavro_package.sql: the library as one package of UDRs.
+#include "engines.hpp"
 #include "udr_sql.hpp"
 
 namespace manifest::udr {
+namespace {
+
+// A function's members of the package: itself, and under each former name, quoted. Inside the
+// package a name shadows no built-in, and quoted it parses on every engine, so the package is
+// the same everywhere and KAVRO.QUARTER(...) keeps answering wherever the engine parses it.
+std::vector<Function> members(const Function& f) {
+    std::vector<Function> out{f};
+    for (const auto& old : f.formerly)
+        out.push_back(renamed(f, engines::quoted(old.name)));
+    return out;
+}
+
+} // namespace
 
 std::string package_script(const std::vector<Family>& fams) {
     std::string s =
         R"(-- kavro: declares every function of the library as one package, KAVRO, of UDRs: called as
 -- KAVRO.ADDDAY(...), granted once (GRANT EXECUTE ON PACKAGE KAVRO), and beside any function of
--- the same name outside it. Generated from manifest/ (cmake --build <build> --target manifest).
+-- the same name outside it. The former names of renamed functions (QUARTER, LTRIM, RTRIM) are
+-- members too, declared quoted so that the package is the same on every engine; call them by
+-- their new names (KAVRO.KV_QUARTER) on engines that took the old ones for keywords. Generated from manifest/ (cmake --build <build> --target manifest).
 --
 --   isql-fb -i udr/kavro_package.sql <database>
 --
@@ -22,17 +38,21 @@ AS
 BEGIN
 )";
     each(fams, false, [&](const Family&, const Function& f) {
-        const Lengths l = lengths_of(f);
-        const std::string lead = "  FUNCTION " + f.name + " ";
-        s += lead + header(f, l, "  ", lead.size()) + (f.deterministic ? " DETERMINISTIC" : "") +
-             ";\n";
+        for (const auto& g : members(f)) {
+            const Lengths l = lengths_of(g);
+            const std::string lead = "  FUNCTION " + g.name + " ";
+            s += lead + header(g, l, "  ", lead.size()) +
+                 (g.deterministic ? " DETERMINISTIC" : "") + ";\n";
+        }
     });
     s += "END^\n\nCREATE PACKAGE BODY KAVRO\nAS\nBEGIN\n";
     each(fams, false, [&](const Family&, const Function& f) {
-        const Lengths l = lengths_of(f);
-        const std::string lead = "  FUNCTION " + f.name + " ";
-        s += lead + header(f, l, "  ", lead.size()) + (f.deterministic ? " DETERMINISTIC" : "") +
-             "\n      " + external_name(f) + ";\n";
+        for (const auto& g : members(f)) {
+            const Lengths l = lengths_of(g);
+            const std::string lead = "  FUNCTION " + g.name + " ";
+            s += lead + header(g, l, "  ", lead.size()) +
+                 (g.deterministic ? " DETERMINISTIC" : "") + "\n      " + external_name(g) + ";\n";
+        }
     });
     s +=
         "END^\n\nSET TERM ; ^\n\nCOMMIT;\n\nGRANT EXECUTE ON PACKAGE KAVRO TO PUBLIC;\n\nCOMMIT;\n";

@@ -1,5 +1,6 @@
 // The UDR declaration scripts under sql/udr/: the whole library, its drop script and the opt-in
 // functions; with the package and the migrations, every script of the UDR front end.
+#include "engines.hpp"
 #include "migrations.hpp"
 #include "text.hpp"
 #include "udr_sql.hpp"
@@ -15,6 +16,27 @@ std::string rights(const std::vector<Family>& fams, bool opt_in) {
     each(fams, opt_in, [&](const Family&, const Function& f) {
         s += "GRANT EXECUTE ON FUNCTION " + f.name + " TO PUBLIC;\n";
     });
+    each(fams, opt_in, [&](const Family&, const Function& f) {
+        for (const auto& old : f.formerly)
+            s += engines::standalone(engines::execute_if(
+                engines::parses(old), {"GRANT EXECUTE ON FUNCTION " + old.name + " TO PUBLIC"}));
+    });
+    return s;
+}
+
+// A function's UDR declaration with its description.
+std::string declared(const Function& f) {
+    return create(f, "CREATE") + "COMMENT ON FUNCTION " + f.name + " IS " + sql_quote(f.does) +
+           ";\n";
+}
+
+// Its former names, declared only where the engine still parses them.
+std::string former_declarations(const Function& f) {
+    std::string s;
+    for (const auto& old : f.formerly)
+        s += engines::former_comment(f, old) +
+             engines::standalone(engines::execute_if(
+                 engines::parses(old), engines::statements(declared(renamed(f, old.name)))));
     return s;
 }
 
@@ -37,8 +59,7 @@ SET AUTODDL OFF;
         s += "\n-- ==== " + fam.name + "\n\n";
         for (const auto& f : fam.functions)
             if (!f.opt_in)
-                s += create(f, "CREATE") + "COMMENT ON FUNCTION " + f.name + " IS " +
-                     sql_quote(f.does) + ";\n";
+                s += declared(f) + former_declarations(f);
     }
     s += "\nCOMMIT;\n\n-- ==== rights\n\n" + rights(fams, false) + "\nCOMMIT;\n";
     return s;
@@ -49,14 +70,24 @@ std::string drop_script(const std::vector<Family>& fams) {
                     "SET AUTODDL OFF;\n\n";
     each(fams, false,
          [&](const Family&, const Function& f) { s += "DROP FUNCTION " + f.name + ";\n"; });
+    // A former name goes where it is declared, on any engine (quoted, since newer engines no
+    // longer parse it: a database may have been restored there with it).
+    each(fams, false, [&](const Family&, const Function& f) {
+        for (const auto& old : f.formerly)
+            s += engines::standalone(engines::execute_if(
+                "EXISTS (SELECT 1 FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = " +
+                    sql_quote(text::upper(old.name)) +
+                    " AND RDB$PACKAGE_NAME IS NULL AND RDB$ENGINE_NAME = 'UDR' AND "
+                    "RDB$ENTRYPOINT STARTING WITH 'kavro_udr!')",
+                {"DROP FUNCTION " + engines::quoted(old.name)}));
+    });
     return s + "\nCOMMIT;\n";
 }
 
 std::string opt_in_script(const Function& f) {
     return lines(f.lead) +
            "--\n-- Through the UDR module: the same function, with the same rights to choose.\n\n" +
-           create(f, "CREATE") + "COMMENT ON FUNCTION " + f.name + " IS " + sql_quote(f.does) +
-           ";\n\nCOMMIT;\n";
+           declared(f) + former_declarations(f) + "\nCOMMIT;\n";
 }
 
 } // namespace

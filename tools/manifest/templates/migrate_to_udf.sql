@@ -15,6 +15,7 @@
 -- The work list is the table KAVRO$MIGRATION, dropped at the end; if a step fails, it holds
 -- what is still to be restored. udr/migrate_to_udr.sql is the way there.
 
+{{guard}}
 CREATE TABLE KAVRO$MIGRATION (
     NAME VARCHAR(63) CHARACTER SET UTF8,
     PHASE SMALLINT,
