@@ -5,8 +5,11 @@
 # The engine folders are absolute: the engine looks there whatever the install prefix.
 include(GNUInstallDirs)
 
-# Debian keeps each engine under /usr/lib/<multiarch triplet>/firebird/<version>.
-if(CMAKE_LIBRARY_ARCHITECTURE)
+# Debian keeps each engine under /usr/lib/<multiarch triplet>/firebird/<version>; the engine
+# project's layout has UDF/ and plugins/udr/ in its own folder.
+if(KAVRO_FIREBIRD)
+    set(kavro_engine_dir ${KAVRO_FIREBIRD})
+elseif(CMAKE_LIBRARY_ARCHITECTURE)
     set(kavro_engine_dir /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/firebird/${KAVRO_FIREBIRD_VERSION})
 else()
     set(kavro_engine_dir /usr/lib/firebird/${KAVRO_FIREBIRD_VERSION})
@@ -42,7 +45,10 @@ set(CPACK_PACKAGE_CONTACT "kavro maintainers")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION database)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird${KAVRO_FIREBIRD_VERSION}-server-core")
+# An engine of the engine project's own builds is no Debian package to depend on.
+if(NOT KAVRO_FIREBIRD)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird${KAVRO_FIREBIRD_VERSION}-server-core")
+endif()
 # The shared libraries' packages and versions, where dpkg-dev is there to find them; the engine
 # depends on the same libraries in any case.
 find_program(KAVRO_DPKG_SHLIBDEPS dpkg-shlibdeps)

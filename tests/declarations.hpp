@@ -42,6 +42,13 @@ inline std::vector<Declaration> parse_declarations(const std::filesystem::path& 
         const auto c = line.find("--");
         text += (c == std::string::npos ? line : line.substr(0, c)) + "\n";
     }
+    // The blocks between SET TERM ^ and SET TERM ; ^ declare nothing unconditionally: the guard
+    // of the UDF scripts, and the former names, declared only on the engines that parse them.
+    for (auto b = text.find("SET TERM ^ ;"); b != std::string::npos;
+         b = text.find("SET TERM ^ ;")) {
+        const auto e = text.find("SET TERM ; ^", b);
+        text.erase(b, e == std::string::npos ? std::string::npos : e + 12 - b);
+    }
     std::vector<Declaration> out;
     std::stringstream statements(text);
     std::string stmt;

@@ -26,20 +26,12 @@ udr=
 [ ${#args[@]} -lt 3 ] || udr=$(cd "${args[2]}" && pwd)
 
 version=$(fb_version)
-[ -n "$version" ] || { echo "fbroot: firebird-dev is not installed (tools/setup.sh installs it)" >&2; exit 1; }
+[ -n "$version" ] || { echo "fbroot: no Firebird found (tools/setup.sh installs Debian's; KAVRO_FIREBIRD names another)" >&2; exit 1; }
 engine=$(fb_engine_plugin "$version")
-plugin=
-for p in /usr/lib/*/firebird/"$version"/plugins/lib"$engine".so; do
-    [ -f "$p" ] && plugin=$p && break
-done
-[ -n "$plugin" ] || { echo "fbroot: the Firebird $version engine is not installed" >&2; exit 1; }
-fbdir=$(dirname "$(dirname "$plugin")")
-# Debian 13's /usr/bin/isql-fb is a script that runs the newest isql with FIREBIRD set to the
-# system's root, so the versioned binary is called instead; Debian 12 has only the binary.
-isql=/usr/lib/firebird/$version/bin/isql-fb
-[ -x "$isql" ] || isql=/usr/bin/isql-fb
-[ "$(head -c 4 "$isql" 2>/dev/null)" = $'\x7fELF' ] ||
-    { echo "fbroot: no isql binary for Firebird $version" >&2; exit 1; }
+fbdir=$(fb_engine_dir "$version")
+[ -n "$fbdir" ] || { echo "fbroot: the Firebird $version engine is not installed" >&2; exit 1; }
+isql=$(fb_isql "$version")
+[ -n "$isql" ] || { echo "fbroot: no isql binary for Firebird $version" >&2; exit 1; }
 
 # A real copy, not a link: through links the engine reports the WIN125x character sets as not
 # installed, and the 4.0 client refuses plugins whose real path is not the one it asked for.
@@ -71,6 +63,13 @@ for p in "$fbdir"/plugins/lib*.so; do
     put "$p" "$root/plugins/${p##*/}"
 done
 ln -sfn "$isql" "$root/bin/isql"
+# The engine project's layout keeps the libraries its plugins need in lib/, which they find
+# beside their own folder ($ORIGIN/../lib): so does the root.
+if [ -n "${KAVRO_FIREBIRD:-}" ] && [ -d "$fbdir/lib" ]; then
+    ln -sfn "$fbdir/lib" "$root/lib"
+elif [ -L "$root/lib" ]; then
+    rm -f "$root/lib"
+fi
 
 if [ -n "$udr" ]; then
     folder "$root/plugins/udr"

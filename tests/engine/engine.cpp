@@ -353,7 +353,8 @@ void Database::detach() {
     db_ = 0;
 }
 
-int Database::run_script(const std::string& path, const std::string& root, std::string* output) {
+int Database::run_script(const std::string& path, const std::string& root, std::string* output,
+                         bool bail) {
     // The embedded engine opens a database for one process at a time: let isql have it.
     const bool attached = db_ != 0;
     if (attached)
@@ -370,9 +371,9 @@ int Database::run_script(const std::string& path, const std::string& root, std::
     const std::string log = path_ + ".log";
     // The root's own isql: on Debian 13 the one on the PATH would pick a root of its own.
     const std::string cmd = "FIREBIRD=" + shell_quote(home) + " " +
-                            shell_quote(home + "/bin/isql") + " -q -bail -ch UTF8 -i " +
-                            shell_quote(path) + " " + shell_quote(target(path_)) + " >" +
-                            shell_quote(log) + " 2>&1";
+                            shell_quote(home + "/bin/isql") + (bail ? " -q -bail" : " -q") +
+                            " -ch UTF8 -i " + shell_quote(path) + " " + shell_quote(target(path_)) +
+                            " >" + shell_quote(log) + " 2>&1";
     const int rc = std::system(cmd.c_str());
     std::string said;
     if (std::FILE* f = std::fopen(log.c_str(), "r")) {

@@ -73,9 +73,10 @@ class Database {
     Value one_in(const std::string& charset, const std::string& sql) const;
     // Runs a script through isql as a user would; returns isql's exit status. With `root`, in
     // the engine of that private root (made by tools/fbroot.sh) instead of this process's;
-    // `output`, when given, receives what isql printed.
+    // `output`, when given, receives what isql printed. With `bail` false isql goes on after an
+    // error, as it does for a user who does not ask for -bail.
     int run_script(const std::string& path, const std::string& root = "",
-                   std::string* output = nullptr);
+                   std::string* output = nullptr, bool bail = true);
 
     const std::string& path() const { return path_; }
 

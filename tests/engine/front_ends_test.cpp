@@ -125,6 +125,9 @@ TEST(EngineFrontEnds, UdrsNeedNoUdfAccess) {
     int declared = 0;
     for (const auto& f : kavro::manifest::functions)
         declared += f.opt_in ? 0 : 1;
+    const int major = std::stoi(*db.eval("RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')"));
+    for (const auto& old : kavro::manifest::former_names)
+        declared += major < old.refused_from ? 1 : 0;
     EXPECT_EQ(db.one("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$ENGINE_NAME = 'UDR' AND "
                      "RDB$ENTRYPOINT STARTING WITH 'kavro_udr!'"),
               std::to_string(declared));

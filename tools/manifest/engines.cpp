@@ -11,7 +11,8 @@ std::string major_version() {
 std::string udf_guard() {
     // A conversion error is the one way to fail with a text of our own without creating an
     // exception object first, which would already be a change to the database. SET BAIL ON makes
-    // isql stop there even when it runs without -bail (and at any later error too).
+    // isql stop there even when it runs without -bail (and at any later error too). The engine
+    // cuts such a text at about 100 bytes: the message stays shorter.
     return "-- Firebird " + std::to_string(udfs_broken_from) +
            ".0 and later cannot run legacy UDFs (the first call can kill the server\n"
            "-- process): there this script stops here, before it declares or changes "
@@ -20,8 +21,7 @@ std::string udf_guard() {
            "    IF (" +
            major_version() + " >= " + std::to_string(udfs_broken_from) +
            ") THEN\n        refused = CAST('kavro: Firebird " + std::to_string(udfs_broken_from) +
-           " and later cannot run the UDFs of kavro.so, so nothing was declared or changed: "
-           "udr/kavro.sql declares the same functions as UDRs' AS DATE);\nEND^\nSET TERM ; ^\n";
+           "+ cannot run the UDFs of kavro.so, nothing was changed: use udr/kavro.sql' AS DATE);\nEND^\nSET TERM ; ^\n";
 }
 
 std::string execute_if(const std::string& condition, const std::vector<std::string>& statements) {

@@ -402,6 +402,17 @@ std::string header(const std::vector<Family>& fams) {
             if (f.opt_in)
                 o << " \\\n    X(" << f.entry << ")";
     o << "\n\nnamespace kavro::manifest {\n\n"
+         "// A function's former name, declared beside the new one on engines before "
+         "refused_from.\n"
+         "struct FormerName {\n    const char* name;\n    const char* now;\n    int "
+         "refused_from;\n};\n"
+         "inline constexpr FormerName former_names[] = {\n";
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions)
+            for (const auto& old : f.formerly)
+                o << "    {" << c_quote(old.name) << ", " << c_quote(f.name) << ", "
+                  << old.refused_from << "},\n";
+    o << "};\n\n"
          "enum class Type { integer, smallint, double_precision, timestamp, date, time, cstring, "
          "blob };\n"
          "enum class ResultKind { boxed, by_value, handed_back, blob_parameter };\n\n"
