@@ -173,3 +173,57 @@ TEST(EngineNames, UdfScriptsRefuseFirebird6) {
 }
 
 } // namespace
+
+namespace {
+
+// A database declared before the rename has ltrim but no KV_LTRIM. The migration to the UDRs
+// turns ltrim in place, so its callers go on, and declares KV_LTRIM beside it with ltrim's
+// grants, so that they can move to the new name before the engine changes; the way back turns
+// both into UDFs again.
+TEST(EngineNames, MigrationBringsTheNewNameBesideAFormerOne) {
+    if (front_end() != FrontEnd::udf)
+        GTEST_SKIP() << "starts from the UDF declarations, which only the UDF pass's engine runs";
+    Database db("UTF8", false);
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/families/padding.sql"), 0);
+    if (engine_major(db) >= 6)
+        GTEST_SKIP() << "no engine from 6.0 on parses ltrim";
+    for (const char* ddl : {
+             "DROP EXTERNAL FUNCTION KV_LTRIM",
+             "CREATE PROCEDURE p (x VARCHAR(20)) RETURNS (y VARCHAR(20)) AS BEGIN y = ltrim(x); "
+             "SUSPEND; END",
+             "COMMIT",
+             "GRANT EXECUTE ON FUNCTION ltrim TO USER clerk WITH GRANT OPTION",
+             "GRANT EXECUTE ON FUNCTION ltrim TO PUBLIC",
+             "COMMIT",
+         })
+        db.exec(ddl);
+    const std::string grants_of =
+        "SELECT LIST(TRIM(RDB$USER) || ':' || RDB$USER_TYPE || ':' || RDB$GRANT_OPTION, ' ') FROM "
+        "(SELECT RDB$USER, RDB$USER_TYPE, RDB$GRANT_OPTION FROM RDB$USER_PRIVILEGES WHERE "
+        "RDB$PRIVILEGE = 'X' AND RDB$RELATION_NAME = '";
+    const std::string order = "' AND RDB$USER <> 'SYSDBA' ORDER BY 1)";
+    const auto before = db.one(grants_of + "LTRIM" + order);
+    EXPECT_EQ(before, "CLERK:8:1 PUBLIC:8:0");
+    const std::string engine_of =
+        "SELECT TRIM(COALESCE(RDB$ENGINE_NAME, RDB$MODULE_NAME)) FROM RDB$FUNCTIONS WHERE "
+        "RDB$PACKAGE_NAME IS NULL AND RDB$FUNCTION_NAME = '";
+
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udr.sql"), 0);
+    EXPECT_EQ(db.one(engine_of + "LTRIM'"), "UDR");
+    EXPECT_EQ(db.one(engine_of + "KV_LTRIM'"), "UDR");
+    EXPECT_EQ(db.one(grants_of + "KV_LTRIM" + order), before);
+    EXPECT_EQ(db.one("SELECT y FROM p('  x')"), "x");
+    EXPECT_EQ(db.eval("KV_LTRIM('  x')"), "x");
+    EXPECT_EQ(db.error_as("CLERK", "EXECUTE BLOCK AS DECLARE v VARCHAR(20); BEGIN "
+                                   "v = KV_LTRIM('  q'); END"),
+              "");
+
+    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udf.sql"), 0);
+    EXPECT_EQ(db.one(engine_of + "LTRIM'"), "kavro");
+    EXPECT_EQ(db.one(engine_of + "KV_LTRIM'"), "kavro");
+    EXPECT_EQ(db.one(grants_of + "LTRIM" + order), before);
+    EXPECT_EQ(db.one(grants_of + "KV_LTRIM" + order), before);
+    EXPECT_EQ(db.one("SELECT y FROM p('  x')"), "x");
+}
+
+} // namespace
