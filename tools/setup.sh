@@ -14,17 +14,26 @@ update() {
     updated=1
 }
 
-version=$(fb_version)
-if [ -z "$version" ]; then
-    update
-    version=$(fb_candidate_version)
-    [ -n "$version" ] || { echo "kavro: apt offers no firebird-dev here" >&2; exit 1; }
+# An engine of the engine project's layout (KAVRO_FIREBIRD) brings its own client, headers, isql
+# and server: only the build and test tools are installed then.
+if [ -n "${KAVRO_FIREBIRD:-}" ]; then
+    version=$(fb_version)
+    [ -n "$version" ] || exit 1
+    fb_engine_plugin "$version" >/dev/null
+    fb_packages=()
+else
+    version=$(fb_version)
+    if [ -z "$version" ]; then
+        update
+        version=$(fb_candidate_version)
+        [ -n "$version" ] || { echo "kavro: apt offers no firebird-dev here" >&2; exit 1; }
+    fi
+    fb_engine_plugin "$version" >/dev/null
+    fb_packages=(firebird-dev "firebird$version-server-core" "firebird$version-utils"
+                 "firebird$version-server")
 fi
-fb_engine_plugin "$version" >/dev/null
 
-packages=(cmake make g++ binutils firebird-dev "firebird$version-server-core"
-          "firebird$version-utils" "firebird$version-server" libgtest-dev libgmock-dev locales
-          "$@")
+packages=(cmake make g++ binutils "${fb_packages[@]}" libgtest-dev libgmock-dev locales "$@")
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing=()
