@@ -256,6 +256,11 @@ std::string reference(const std::vector<Family>& fams) {
             o << "UDR: `" << udr::signature(f) << "`.\n";
             if (f.entry != lower(f.name))
                 o << "Entry point: `" << f.entry << "`.\n";
+            for (const auto& old : f.formerly)
+                o << "Formerly `" << old.name << "`: declared under that name as well on engines "
+                  << "before Firebird " << old.refused_from
+                  << ".0, and a member of the package KAVRO as `\""
+                  << manifest::text::upper(old.name) << "\"` (docs/engines.md).\n";
             if (!f.deterministic)
                 o << "Not deterministic: each call may answer differently.\n";
             if (f.opt_in)
