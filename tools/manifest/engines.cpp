@@ -21,7 +21,8 @@ std::string udf_guard() {
            "    IF (" +
            major_version() + " >= " + std::to_string(udfs_broken_from) +
            ") THEN\n        refused = CAST('kavro: Firebird " + std::to_string(udfs_broken_from) +
-           "+ cannot run the UDFs of kavro.so, nothing was changed: use udr/kavro.sql' AS DATE);\nEND^\nSET TERM ; ^\n";
+           "+ cannot run the UDFs of kavro.so, nothing was changed: use udr/kavro.sql' AS "
+           "DATE);\nEND^\nSET TERM ; ^\n";
 }
 
 std::string execute_if(const std::string& condition, const std::vector<std::string>& statements) {
