@@ -339,7 +339,7 @@ std::map<std::string, std::string> outputs(const std::vector<Family>& fams,
                                            const fs::path& templates) {
     std::map<std::string, std::string> out;
     for (const auto& fam : fams) {
-        out["sql/families/" + fam.name + ".sql"] = family_script(fam);
+        out["sql/families/" + fam.name + ".sql"] = family_script(fam) + family_rights(fam);
         for (const auto& f : fam.functions)
             if (f.opt_in)
                 out["sql/extra/" + f.name + ".sql"] = opt_in_script(f);
@@ -349,6 +349,22 @@ std::map<std::string, std::string> outputs(const std::vector<Family>& fams,
     out["docs/functions.md"] = reference(fams);
     for (auto& [path, text] : udr::scripts(fams, declaration, templates))
         out[path] = std::move(text);
+    return out;
+}
+
+// The files of the family folders that no family writes, by path below the source dir.
+std::vector<std::string> strays(const fs::path& root,
+                                const std::map<std::string, std::string>& files) {
+    std::vector<std::string> out;
+    for (const char* dir : {"sql/families", "sql/udr/families"}) {
+        if (!fs::is_directory(root / dir))
+            continue;
+        for (const auto& e : fs::directory_iterator(root / dir)) {
+            const std::string path = std::string(dir) + "/" + e.path().filename().string();
+            if (!files.count(path))
+                out.push_back(path);
+        }
+    }
     return out;
 }
 
@@ -386,9 +402,8 @@ int main(int argc, char** argv) {
             for (const auto& [path, text] : files)
                 write_if_changed(root / path, text);
             // A family script whose family is gone goes too.
-            for (const auto& e : fs::directory_iterator(root / "sql/families"))
-                if (!files.count("sql/families/" + e.path().filename().string()))
-                    fs::remove(e.path());
+            for (const auto& e : strays(root, files))
+                fs::remove(root / e);
             return 0;
         }
         if (mode == "check") {
@@ -398,12 +413,10 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "out of date: %s\n", path.c_str());
                     ++stale;
                 }
-            for (const auto& e : fs::directory_iterator(root / "sql/families"))
-                if (!files.count("sql/families/" + e.path().filename().string())) {
-                    std::fprintf(stderr, "not from the manifest: sql/families/%s\n",
-                                 e.path().filename().c_str());
-                    ++stale;
-                }
+            for (const auto& e : strays(root, files)) {
+                std::fprintf(stderr, "not from the manifest: %s\n", e.c_str());
+                ++stale;
+            }
             if (stale)
                 std::fprintf(stderr, "run: cmake --build <build> --target manifest\n");
             return stale ? 1 : 0;
