@@ -168,15 +168,35 @@ std::string null_rule(const Function& f) {
                 : "SQL NULL in any argument gives SQL NULL.";
 }
 
+// A family's introduction: the first paragraph of comment lines before its first function,
+// without their dashes (a blank line ends it; what follows names a section of the script). A
+// run of lines indented by two spaces more, after an empty comment line, is SQL to copy: a code
+// block.
 std::string prose(const std::vector<std::string>& lead) {
-    // The family's comment lines, without their dashes.
     std::string s;
+    bool started = false, code = false, paragraph_start = true;
     for (const auto& l : lead) {
-        if (l.compare(0, 2, "--") != 0)
+        if (l.compare(0, 2, "--") != 0) {
+            if (started)
+                break;
             continue;
-        std::string t = l.size() > 3 ? l.substr(3) : "";
-        s += t + "\n";
+        }
+        started = true;
+        const std::string t = l.size() > 3 ? l.substr(3) : "";
+        const bool indented = t.compare(0, 2, "  ") == 0;
+        if (code && !indented) {
+            s += "```\n";
+            code = false;
+        }
+        if (!code && indented && paragraph_start) {
+            s += "```sql\n";
+            code = true;
+        }
+        s += (code ? t.substr(2) : t) + "\n";
+        paragraph_start = t.empty();
     }
+    if (code)
+        s += "```\n";
     return s;
 }
 
@@ -205,14 +225,15 @@ std::string reference(const std::vector<Family>& fams) {
             o << prose(fam.functions.front().lead);
         for (const auto& f : fam.functions) {
             o << "\n### " << f.name << "\n\n`" << signature(f) << "`\n\n" << f.does << "\n\n";
-            o << "NULL: " << null_rule(f) << "\n";
-            o << "UDR: `" << udr::signature(f) << "`.\n";
+            // A list, so that each note stays a line of its own.
+            o << "- NULL: " << null_rule(f) << "\n";
+            o << "- UDR: `" << udr::signature(f) << "`.\n";
             if (f.entry != lower(f.name))
-                o << "Entry point: `" << f.entry << "`.\n";
+                o << "- Entry point: `" << f.entry << "`.\n";
             if (!f.deterministic)
-                o << "Not deterministic: each call may answer differently.\n";
+                o << "- Not deterministic: each call may answer differently.\n";
             if (f.opt_in)
-                o << "Not in `kavro.sql`: declared by `sql/extra/" << f.name
+                o << "- Not in `kavro.sql`: declared by `sql/extra/" << f.name
                   << ".sql` only (read its notes first).\n";
             o << "\n```\n";
             for (const auto& e : f.examples)
