@@ -269,20 +269,11 @@ std::string header(const std::vector<Family>& fams) {
          "// argument, the result, a text result's length) fails the compile there, naming the\n"
          "// function.\n"
          "//\n"
-         "// A text result declared CSTRING(L) is typed kavro::cstring<L>* where the functions "
-         "are\n"
-         "// defined, which is what checks a text buffer against its declared length. The engine\n"
-         "// sees a pointer to the text either way; C++ callers that only read the text (the\n"
-         "// unit tests) may take it as char* by defining KAVRO_TEXT_AS_CHARS.\n"
+         "// A text result declared CSTRING(L) is KAVRO_TEXT_RESULT(L)* (kavro/frame.hpp).\n"
          "//\n"
-         "// Data only: the types of its tables are kavro/model.hpp's.\n"
+         "// Declarations and data only: the types of its tables are kavro/model.hpp's.\n"
          "#pragma once\n\n"
-         "#include \"kavro/model.hpp\"\n\n"
-         "#ifdef KAVRO_TEXT_AS_CHARS\n"
-         "#define KAVRO_TEXT_RESULT(L) char\n"
-         "#else\n"
-         "#define KAVRO_TEXT_RESULT(L) kavro::cstring<L>\n"
-         "#endif\n\n";
+         "#include \"kavro/model.hpp\"\n\n";
     for (const auto& fam : fams)
         for (const auto& f : fam.functions) {
             o << "KAVRO_EXPORT " << c_result(f.result) << " " << f.entry << "(";
