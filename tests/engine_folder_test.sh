@@ -51,8 +51,9 @@ if [ -z "$debian" ]; then
 fi
 isql=$(KAVRO_FIREBIRD= fb_isql "$version")
 engine=$(fb_engine_plugin "$version")
-client=$(ldconfig -p | awk '/libfbclient\.so\.2 / { print $NF; exit }')
-util=$(ldconfig -p | awk '/libib_util\.so / { print $NF; exit }')
+# awk reads all of ldconfig's list: leaving early would fail the pipe (pipefail) at random.
+client=$(ldconfig -p | awk '/libfbclient\.so\.2 / && !found { print $NF; found = 1 }')
+util=$(ldconfig -p | awk '/libib_util\.so / && !found { print $NF; found = 1 }')
 [ -n "$util" ] || util=$(ls /usr/lib/*/libib_util.so 2>/dev/null | head -n 1)
 
 # The folder, as the engine project installs it.

@@ -45,6 +45,14 @@ std::string parses(const FormerName& old) {
     return major_version() + " < " + std::to_string(old.refused_from);
 }
 
+std::string former_rights(const Function& f) {
+    std::string s;
+    for (const auto& old : f.formerly)
+        s += standalone(
+            execute_if(parses(old), {"GRANT EXECUTE ON FUNCTION " + old.name + " TO PUBLIC"}));
+    return s;
+}
+
 std::string former_comment(const Function& f, const FormerName& old) {
     return "-- " + old.name + ", " + f.name +
            "'s name in earlier releases, is declared as well where the engine still\n"

@@ -30,6 +30,9 @@ std::string standalone(const std::string& block);
 // "<major version> < n": the engine still parses a former name that n refuses.
 std::string parses(const FormerName& old);
 
+// GRANT EXECUTE ... TO PUBLIC for each former name of a function, where the engine parses it.
+std::string former_rights(const Function& f);
+
 // Why a former name is declared, as a comment line for the scripts.
 std::string former_comment(const Function& f, const FormerName& old);
 
