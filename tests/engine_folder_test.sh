@@ -75,8 +75,11 @@ printf 'kavro test\n' >"$home/plugins/libkavro_folder_mark.so"
 cp -L "$debian"/intl/* "$home/intl/"
 cp -L "$debian/firebird.msg" "$home/"
 printf '# the engine as it ships\n' >"$home/firebird.conf"
-cp -L /usr/include/firebird/* "$home/include/firebird/"
+# Debian puts ibase.h beside firebird/ (4.0's firebird/impl/ holds what it includes); the engine
+# project puts it inside, with an ibase.h outside that only includes it.
+cp -rL /usr/include/firebird/. "$home/include/firebird/"
 for h in ibase.h iberror.h ib_util.h; do
+    [ -f "/usr/include/$h" ] || continue
     cp -L "/usr/include/$h" "$home/include/firebird/$h"
     printf '#include "firebird/%s"\n' "$h" >"$home/include/$h"
 done
