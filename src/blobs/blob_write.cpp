@@ -1,14 +1,13 @@
 // Functions whose result is a blob: the engine passes a fresh output blob as the last argument.
 #include "blobs/blob_io.hpp"
+#include "blobs/file_access.hpp"
 #include "strings/replace.hpp"
 #include "strings/text.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
+#include <cstring>
 #include <unistd.h>
 
 using namespace kavro;
@@ -42,43 +41,230 @@ KAVRO_EXPORT BLOBCALLBACK blobcatstr(BLOBCALLBACK a, const char* text, BLOBCALLB
 }
 
 // Reads a file of the server into the blob, in segments of 4096 bytes; the last segment holds
-// what is left, possibly nothing. A file that cannot be opened gives an empty blob, and so does
-// anything that is not a regular file: reading a pipe or a device could block the engine's
-// thread for ever.
+// what is left, possibly nothing. Only what the server's administrator allows in kavro.conf is
+// read (file_access.hpp); every refusal, and every failure while reading, fails the statement
+// with its reason, so that an empty blob always means an empty file. The file is read a piece
+// at a time, each piece written before the next is read: an engine that cancels the statement
+// fails the next write, and the reading stops there.
 KAVRO_EXPORT BLOBCALLBACK blob_load(const char* name, BLOBCALLBACK out) {
     return blob::into(out, [&](blobcallback& o) {
-        if (!name || !o.blob_put_segment)
-            return;
-        const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            return;
-        }
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(::fdopen(fd, "rb"), std::fclose);
-        if (!f) {
-            ::close(fd);
-            return;
-        }
-        unsigned char buf[4096];
-        std::size_t n;
-        do {
-            n = std::fread(buf, 1, sizeof buf, f.get());
-            o.blob_put_segment(o.blob_handle, buf, static_cast<ISC_USHORT>(n));
-        } while (n == sizeof buf);
+        blob::load_file(o, blob::read_access(blob::engine_conf_dir()), name ? name : "");
     });
 }
+
+namespace kavro::blob {
+
+void load_file(blobcallback& out, const FileAccess& access, std::string_view name) {
+    const auto refused = [&](Refusal why, const std::string& detail) {
+        std::string text = "blob_load: " + std::string(message_of(why)) + ": " + std::string(name);
+        if (!detail.empty())
+            text += " (" + detail + ")";
+        fail(text);
+    };
+    Opened file = open_for_load(access, name);
+    if (file.refusal != Refusal::none)
+        refused(file.refusal, file.detail);
+    struct Close {
+        int fd;
+        ~Close() { ::close(fd); }
+    } close{file.fd};
+    unsigned char buf[4096];
+    std::uint64_t total = 0;
+    for (;;) {
+        std::size_t n = 0; // a whole piece, unless the file ends first
+        while (n < sizeof buf) {
+            const ssize_t got = ::read(file.fd, buf + n, sizeof buf - n);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                refused(Refusal::cannot_read, std::strerror(errno));
+            if (got == 0)
+                break;
+            n += static_cast<std::size_t>(got);
+        }
+        total += n;
+        if (total > access.max_size) // it grew since it was opened
+            refused(Refusal::too_large, {});
+        if (out.blob_put_segment)
+            out.blob_put_segment(out.blob_handle, buf, static_cast<ISC_USHORT>(n));
+        if (n < sizeof buf)
+            return;
+    }
+}
+
+} // namespace kavro::blob
 
 // The blob's text form with replacements, written by the strblob rule. A missing search text,
 // replacement or flag writes nothing; an empty search text writes the empty text.
 //
-// The result may be many times longer than the blob (each byte replaced by 32 KB), so it is
-// never built: its pieces are written as they come, and the memory needed is the blob's text
-// form and one segment. The strblob rule leaves out the trailing white space, which may span
-// many pieces, so a first pass over the pieces finds where the last byte of another kind falls
-// and the second writes up to it.
+// Neither the blob nor the result is held: the text form streams through a window of one piece
+// and the search text's length, and the pieces of the result are written as they come. What
+// cannot be written at once is white space whose fate is open: the blob's own (trailing white
+// space is not part of the text form) and the result's (the strblob rule leaves out the result's
+// trailing white space). Both wait as runs of one byte (or of the replacement's white tail), so
+// that a stretch of blanks or line breaks of any length takes one run or a few; a stretch that
+// changes its kind of white space more than hold_runs times fails the statement.
+namespace {
+
+constexpr std::size_t hold_runs = 32768;
+
+// White space that waits: runs of one byte, or of the replacement's white tail (`tail_code`).
+class Held {
+  public:
+    static constexpr unsigned tail_code = 256;
+    bool empty() const { return runs_.empty(); }
+    void add(unsigned code, std::uint64_t times = 1) {
+        if (!runs_.empty() && runs_.back().code == code) {
+            runs_.back().times += times;
+            return;
+        }
+        if (runs_.size() == hold_runs)
+            blob::fail(
+                "blobreplacestring: a stretch of white space too varied to hold (more than " +
+                std::to_string(hold_runs) + " runs)");
+        runs_.push_back({code, times});
+    }
+    void add_bytes(std::string_view bytes) {
+        for (const char c : bytes)
+            add(static_cast<unsigned char>(c));
+    }
+    // Hands each run to `put(code, times)` and forgets them.
+    template <class Put>
+    void drain(Put&& put) {
+        for (const auto& r : runs_)
+            put(r.code, r.times);
+        runs_.clear();
+    }
+
+  private:
+    struct Run {
+        unsigned code;
+        std::uint64_t times;
+    };
+    std::vector<Run> runs_;
+};
+
+// Calls put(piece) with `times` copies of byte c, a buffer at a time.
+template <class Put>
+void repeat_byte(char c, std::uint64_t times, Put&& put) {
+    char buf[4096];
+    std::memset(buf, c, sizeof buf);
+    while (times > 0) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(times, sizeof buf));
+        put(std::string_view(buf, n));
+        times -= n;
+    }
+}
+
+std::size_t text_end(std::string_view s) {
+    std::size_t end = s.size();
+    while (end > 0 && str::is_space(s[end - 1]))
+        --end;
+    return end;
+}
+
+// The result, written by the strblob rule: white space is written only once text follows it.
+class TrimmedOut {
+  public:
+    TrimmedOut(blobcallback& out, std::string_view replacement)
+        : writer_(out), head_(replacement.substr(0, text_end(replacement))),
+          tail_(replacement.substr(head_.size())) {}
+    void bytes(std::string_view b) {
+        const std::size_t end = text_end(b);
+        if (end > 0) {
+            flush();
+            writer_.append(b.substr(0, end));
+        }
+        held_.add_bytes(b.substr(end));
+    }
+    void replacement() {
+        if (!head_.empty()) {
+            flush();
+            writer_.append(head_);
+        }
+        if (!tail_.empty())
+            held_.add(Held::tail_code);
+    }
+    void finish() { writer_.finish(); } // what is held is the result's trailing white space
+
+  private:
+    void flush() {
+        held_.drain([&](unsigned code, std::uint64_t times) {
+            if (code == Held::tail_code) {
+                for (; times > 0; --times)
+                    writer_.append(tail_);
+            } else {
+                repeat_byte(static_cast<char>(code), times,
+                            [&](std::string_view p) { writer_.append(p); });
+            }
+        });
+    }
+
+    blob::Writer writer_;
+    std::string_view head_, tail_;
+    Held held_;
+};
+
+// Replaces in the text form as it streams past (a sink of stream_text_form): occurrences from
+// the left without overlap, replaced text never searched again, as str::for_each_piece.
+class Replacing {
+  public:
+    Replacing(std::string_view search, const str::Replace& how, TrimmedOut& out)
+        : searcher_(search, how.ignore_case), size_(search.size()), all_(how.all), out_(out) {
+        window_.reserve(blob::piece_size + size_);
+    }
+    bool text(std::string_view bytes) {
+        held_.drain([&](unsigned code, std::uint64_t times) {
+            repeat_byte(static_cast<char>(code), times, [&](std::string_view p) { push(p); });
+        });
+        push(bytes);
+        return true;
+    }
+    bool white(std::string_view bytes) {
+        held_.add_bytes(bytes);
+        return true;
+    }
+    // After the text form: what waits in the window is text without an occurrence.
+    void finish() {
+        out_.bytes(window_);
+        window_.clear();
+    }
+
+  private:
+    void push(std::string_view bytes) {
+        if (done_) {
+            out_.bytes(bytes);
+            return;
+        }
+        window_.append(bytes);
+        std::size_t from = 0;
+        for (std::size_t p; (p = searcher_.find(window_, from)) != str::Searcher::npos;) {
+            out_.bytes(std::string_view(window_).substr(from, p - from));
+            out_.replacement();
+            from = p + size_;
+            if (!all_) {
+                done_ = true;
+                out_.bytes(std::string_view(window_).substr(from));
+                window_.clear();
+                return;
+            }
+        }
+        // What may still begin an occurrence stays.
+        const std::size_t keep = std::min(window_.size() - from, size_ - 1);
+        out_.bytes(std::string_view(window_).substr(from, window_.size() - keep - from));
+        window_.erase(0, window_.size() - keep);
+    }
+
+    str::Searcher searcher_;
+    std::size_t size_;
+    bool all_, done_ = false;
+    TrimmedOut& out_;
+    std::string window_;
+    Held held_; // the blob's white space whose fate is open
+};
+
+} // namespace
+
 KAVRO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK b, const char* search,
                                             const char* replacement, const ISC_LONG* all,
                                             const ISC_LONG* ignorecase, BLOBCALLBACK out) {
@@ -86,27 +272,13 @@ KAVRO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK b, const char* search,
         if (!search || !replacement || !all || !ignorecase)
             return;
         static const blobcallback none{};
-        const blob::TextForm form(b ? *b : none);
-        blob::Writer writer(o);
+        TrimmedOut result(o, replacement);
         if (*search != '\0') {
             const str::Replace how{*all != 0, *ignorecase != 0};
-            std::uint64_t length = 0, keep = 0; // 64 bits: the result may pass 4 GB
-            str::for_each_piece(form.text(), search, replacement, how, [&](std::string_view p) {
-                std::size_t end = p.size();
-                while (end > 0 && str::is_space(p[end - 1]))
-                    --end;
-                if (end > 0)
-                    keep = length + end;
-                length += p.size();
-                return true;
-            });
-            str::for_each_piece(form.text(), search, replacement, how, [&](std::string_view p) {
-                const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(p.size(), keep));
-                writer.append(p.substr(0, n));
-                keep -= n;
-                return keep > 0;
-            });
+            Replacing replacing(search, how, result);
+            blob::stream_text_form(b ? *b : none, replacing);
+            replacing.finish();
         }
-        writer.finish();
+        result.finish();
     });
 }
