@@ -3,8 +3,6 @@
 
 #include "strings/text.hpp"
 
-#include <firebird/Interface.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -74,16 +72,6 @@ std::string_view ByteReader::available() {
         size_ = reader_.read(buf_.get(), piece_size);
     }
     return std::string_view(buf_.get() + at_, size_ - at_);
-}
-
-void fail(const std::string& message) {
-    Firebird::IStatus* status = Firebird::fb_get_master_interface()->getStatus();
-    const ISC_STATUS vector[] = {isc_arg_gds, isc_random, isc_arg_string,
-                                 reinterpret_cast<ISC_STATUS>(message.c_str()), isc_arg_end};
-    // The exception keeps a copy of the status, texts included.
-    Firebird::FbException e(status, vector);
-    status->dispose();
-    throw e;
 }
 
 void write_text(blobcallback& out, std::string_view text) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -92,10 +93,21 @@ class ByteReader {
 // The piece size of the streaming readers: one engine segment.
 inline constexpr std::size_t piece_size = 65536;
 
-// Fails the SQL statement with this message: both front ends hand the engine's error through to
-// the client (the UDF front end's engine reports what a function throws as a Firebird::FbException,
-// the UDR thunks pass it on). Never returns.
-[[noreturn]] void fail(const std::string& message);
+// Fails the SQL statement of a function with a blob result, never returning. Each front end has
+// its own (src/udf, src/udr): the UDR thunks hand the engine a Firebird::FbException with this
+// message. A UDF may fail a statement only through an error the engine itself raises inside one
+// of its calls (an exception of the function's own skips the engine's clean-up of the statement
+// and breaks the transaction later), so the UDF front end asks the engine to seek in the output
+// blob, which a segmented blob refuses: the statement fails with "invalid BLOB type for
+// operation" and the function's name. Where that does not fail (a blob of the unit tests), the
+// output's handle is cleared, so that the result is SQL NULL and never an empty blob, and
+// Failure is thrown, which `into` stops.
+[[noreturn]] void fail(blobcallback& out, const std::string& message);
+
+// What fail() throws where the engine raised nothing.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Appends bytes to an output blob in segments of at most 65535 bytes; an empty text is written
 // as one segment of length 0.

@@ -48,7 +48,8 @@ KAVRO_EXPORT BLOBCALLBACK blobcatstr(BLOBCALLBACK a, const char* text, BLOBCALLB
 // fails the next write, and the reading stops there.
 KAVRO_EXPORT BLOBCALLBACK blob_load(const char* name, BLOBCALLBACK out) {
     return blob::into(out, [&](blobcallback& o) {
-        blob::load_file(o, blob::read_access(blob::engine_conf_dir()), name ? name : "");
+        if (name) // a NULL name reads nothing: an empty blob, as it always was
+            blob::load_file(o, blob::read_access(blob::engine_conf_dir()), name);
     });
 }
 
@@ -59,7 +60,7 @@ void load_file(blobcallback& out, const FileAccess& access, std::string_view nam
         std::string text = "blob_load: " + std::string(message_of(why)) + ": " + std::string(name);
         if (!detail.empty())
             text += " (" + detail + ")";
-        fail(text);
+        fail(out, text);
     };
     Opened file = open_for_load(access, name);
     if (file.refusal != Refusal::none)
@@ -112,6 +113,7 @@ constexpr std::size_t hold_runs = 32768;
 class Held {
   public:
     static constexpr unsigned tail_code = 256;
+    explicit Held(blobcallback& out) : out_(out) {}
     bool empty() const { return runs_.empty(); }
     void add(unsigned code, std::uint64_t times = 1) {
         if (!runs_.empty() && runs_.back().code == code) {
@@ -120,8 +122,8 @@ class Held {
         }
         if (runs_.size() == hold_runs)
             blob::fail(
-                "blobreplacestring: a stretch of white space too varied to hold (more than " +
-                std::to_string(hold_runs) + " runs)");
+                out_, "blobreplacestring: a stretch of white space too varied to hold (more than " +
+                          std::to_string(hold_runs) + " runs)");
         runs_.push_back({code, times});
     }
     void add_bytes(std::string_view bytes) {
@@ -141,6 +143,7 @@ class Held {
         unsigned code;
         std::uint64_t times;
     };
+    blobcallback& out_; // the output, which fails with the statement
     std::vector<Run> runs_;
 };
 
@@ -168,7 +171,7 @@ class TrimmedOut {
   public:
     TrimmedOut(blobcallback& out, std::string_view replacement)
         : writer_(out), head_(replacement.substr(0, text_end(replacement))),
-          tail_(replacement.substr(head_.size())) {}
+          tail_(replacement.substr(head_.size())), held_(out) {}
     void bytes(std::string_view b) {
         const std::size_t end = text_end(b);
         if (end > 0) {
@@ -209,8 +212,9 @@ class TrimmedOut {
 // the left without overlap, replaced text never searched again, as str::for_each_piece.
 class Replacing {
   public:
-    Replacing(std::string_view search, const str::Replace& how, TrimmedOut& out)
-        : searcher_(search, how.ignore_case), size_(search.size()), all_(how.all), out_(out) {
+    Replacing(std::string_view search, const str::Replace& how, TrimmedOut& out, blobcallback& blob)
+        : searcher_(search, how.ignore_case), size_(search.size()), all_(how.all), out_(out),
+          held_(blob) {
         window_.reserve(blob::piece_size + size_);
     }
     bool text(std::string_view bytes) {
@@ -275,7 +279,7 @@ KAVRO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK b, const char* search,
         TrimmedOut result(o, replacement);
         if (*search != '\0') {
             const str::Replace how{*all != 0, *ignorecase != 0};
-            Replacing replacing(search, how, result);
+            Replacing replacing(search, how, result, o);
             blob::stream_text_form(b ? *b : none, replacing);
             replacing.finish();
         }

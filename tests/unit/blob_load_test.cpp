@@ -1,9 +1,9 @@
 // blob_load's rule: what the server's administrator allows in kavro.conf, checked on the file
 // that is opened, and every refusal an error of the statement.
 #include "blob_fake.hpp"
+#include "blobs/blob_io.hpp"
 #include "blobs/file_access.hpp"
 
-#include <firebird/Interface.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,10 +23,8 @@ template <class F>
 std::string failure_of(F f) {
     try {
         f();
-    } catch (const Firebird::FbException& e) {
-        const ISC_STATUS* v = e.getStatus()->getErrors();
-        return v[0] == isc_arg_gds && v[2] == isc_arg_string ? reinterpret_cast<const char*>(v[3])
-                                                             : "?";
+    } catch (const Failure& e) {
+        return e.what();
     }
     return "";
 }
@@ -208,18 +206,19 @@ TEST_F(BlobLoadFiles, NothingWithoutTheSetting) {
 }
 
 // The entry point reads kavro.conf from the engine's folder; this process's engine folder has
-// none that allows a test's folder, so the call is refused as an error, not an empty blob.
+// none that allows a test's folder, so the call is refused: the statement fails (here, with no
+// engine behind the record, the result is SQL NULL), and never is the result an empty blob.
 TEST_F(BlobLoadFiles, TheEntryPointFailsInsteadOfAnEmptyBlob) {
     FakeBlob out;
     const std::string file = (allowed_ / "f10000").string();
-    BLOBCALLBACK r = nullptr;
-    const std::string failed = failure_of([&] { r = blob_load(file.c_str(), out.rec()); });
-    EXPECT_EQ(failed.rfind("blob_load: not allowed: " + file, 0), 0u) << failed;
+    EXPECT_EQ(blob_load(file.c_str(), out.rec()), out.rec());
+    EXPECT_EQ(out.rec()->blob_handle, nullptr);
     EXPECT_TRUE(out.written().empty());
-    // No output blob: nothing to do, nothing read.
-    FakeBlob none = FakeBlob::null_blob();
-    EXPECT_EQ(failure_of([&] { r = blob_load(file.c_str(), none.rec()); }), "");
-    EXPECT_EQ(r, none.rec());
+    // A NULL name is no failure: an empty blob, as it always was.
+    FakeBlob null_name;
+    EXPECT_EQ(blob_load(nullptr, null_name.rec()), null_name.rec());
+    EXPECT_NE(null_name.rec()->blob_handle, nullptr);
+    EXPECT_TRUE(null_name.written().empty());
 }
 
 } // namespace
