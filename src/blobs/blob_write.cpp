@@ -102,56 +102,67 @@ void load_file(blobcallback& out, const FileAccess& access, std::string_view nam
 // and the search text's length, and the pieces of the result are written as they come. What
 // cannot be written at once is white space whose fate is open: the blob's own (trailing white
 // space is not part of the text form) and the result's (the strblob rule leaves out the result's
-// trailing white space). Both wait as runs of one byte (or of the replacement's white tail), so
-// that a stretch of blanks or line breaks of any length takes one run or a few; a stretch that
-// changes its kind of white space more than hold_runs times fails the statement.
+// trailing white space). Both wait as runs (Held), so that a stretch of blanks or of blank lines
+// of any length takes a run or a few; a stretch too varied to hold in hold_bytes fails the
+// statement.
 namespace {
 
-constexpr std::size_t hold_runs = 32768;
+constexpr std::size_t hold_bytes = 256 * 1024;
 
-// White space that waits: runs of one byte, or of the replacement's white tail (`tail_code`).
+// White space that waits, as runs: a piece of it repeated so many times. A piece made of one
+// byte is held as that byte; a piece equal to the one before only counts once more. So a
+// stretch of blanks, or of blank lines written the same way, takes one run whatever its length.
 class Held {
   public:
-    static constexpr unsigned tail_code = 256;
     explicit Held(blobcallback& out) : out_(out) {}
-    bool empty() const { return runs_.empty(); }
-    void add(unsigned code, std::uint64_t times = 1) {
-        if (!runs_.empty() && runs_.back().code == code) {
+    void add(std::string_view piece) {
+        if (piece.empty())
+            return;
+        std::uint64_t times = 1;
+        if (piece.find_first_not_of(piece.front()) == std::string_view::npos) {
+            times = piece.size();
+            piece = piece.substr(0, 1);
+        }
+        if (!runs_.empty() && runs_.back().piece == piece) {
             runs_.back().times += times;
             return;
         }
-        if (runs_.size() == hold_runs)
-            blob::fail(
-                out_, "blobreplacestring: a stretch of white space too varied to hold (more than " +
-                          std::to_string(hold_runs) + " runs)");
-        runs_.push_back({code, times});
+        held_ += piece.size() + sizeof(Run);
+        if (held_ > hold_bytes)
+            blob::fail(out_, "blobreplacestring: a stretch of white space too varied to hold "
+                             "(more than " +
+                                 std::to_string(hold_bytes / 1024) + " KB)");
+        runs_.push_back({std::string(piece), times});
     }
-    void add_bytes(std::string_view bytes) {
-        for (const char c : bytes)
-            add(static_cast<unsigned char>(c));
-    }
-    // Hands each run to `put(code, times)` and forgets them.
+    // Hands each run to `put(piece, times)` and forgets them.
     template <class Put>
     void drain(Put&& put) {
         for (const auto& r : runs_)
-            put(r.code, r.times);
+            put(std::string_view(r.piece), r.times);
         runs_.clear();
+        held_ = 0;
     }
 
   private:
     struct Run {
-        unsigned code;
+        std::string piece;
         std::uint64_t times;
     };
     blobcallback& out_; // the output, which fails with the statement
     std::vector<Run> runs_;
+    std::size_t held_ = 0;
 };
 
-// Calls put(piece) with `times` copies of byte c, a buffer at a time.
+// Calls put(piece) with a run: `times` copies of `piece`, a buffer at a time for one byte.
 template <class Put>
-void repeat_byte(char c, std::uint64_t times, Put&& put) {
+void repeat(std::string_view piece, std::uint64_t times, Put&& put) {
+    if (piece.size() != 1) {
+        for (; times > 0; --times)
+            put(piece);
+        return;
+    }
     char buf[4096];
-    std::memset(buf, c, sizeof buf);
+    std::memset(buf, piece.front(), sizeof buf);
     while (times > 0) {
         const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(times, sizeof buf));
         put(std::string_view(buf, n));
@@ -178,28 +189,21 @@ class TrimmedOut {
             flush();
             writer_.append(b.substr(0, end));
         }
-        held_.add_bytes(b.substr(end));
+        held_.add(b.substr(end));
     }
     void replacement() {
         if (!head_.empty()) {
             flush();
             writer_.append(head_);
         }
-        if (!tail_.empty())
-            held_.add(Held::tail_code);
+        held_.add(tail_);
     }
     void finish() { writer_.finish(); } // what is held is the result's trailing white space
 
   private:
     void flush() {
-        held_.drain([&](unsigned code, std::uint64_t times) {
-            if (code == Held::tail_code) {
-                for (; times > 0; --times)
-                    writer_.append(tail_);
-            } else {
-                repeat_byte(static_cast<char>(code), times,
-                            [&](std::string_view p) { writer_.append(p); });
-            }
+        held_.drain([&](std::string_view piece, std::uint64_t times) {
+            repeat(piece, times, [&](std::string_view p) { writer_.append(p); });
         });
     }
 
@@ -218,14 +222,14 @@ class Replacing {
         window_.reserve(blob::piece_size + size_);
     }
     bool text(std::string_view bytes) {
-        held_.drain([&](unsigned code, std::uint64_t times) {
-            repeat_byte(static_cast<char>(code), times, [&](std::string_view p) { push(p); });
+        held_.drain([&](std::string_view piece, std::uint64_t times) {
+            repeat(piece, times, [&](std::string_view p) { push(p); });
         });
         push(bytes);
         return true;
     }
     bool white(std::string_view bytes) {
-        held_.add_bytes(bytes);
+        held_.add(bytes);
         return true;
     }
     // After the text form: what waits in the window is text without an occurrence.
