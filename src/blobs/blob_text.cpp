@@ -179,7 +179,7 @@ struct WordCount {
 // longer than a result holds (the rule of str::excel_quoted, fed a piece at a time).
 class ExcelSink {
   public:
-    ExcelSink() { out_ = "\""; }
+    ExcelSink() : out_(1, '"') {}
     bool text(std::string_view bytes) {
         const bool more = feed(bytes);
         kept_ = now_;

@@ -102,71 +102,111 @@ void load_file(blobcallback& out, const FileAccess& access, std::string_view nam
 // and the search text's length, and the pieces of the result are written as they come. What
 // cannot be written at once is white space whose fate is open: the blob's own (trailing white
 // space is not part of the text form) and the result's (the strblob rule leaves out the result's
-// trailing white space). Both wait as runs (Held), so that a stretch of blanks or of blank lines
-// of any length takes a run or a few; a stretch too varied to hold in hold_bytes fails the
-// statement.
+// trailing white space). Both wait as runs of a repeated unit (Held), so that a stretch of blanks
+// or of blank lines of any length takes a run or a few; a stretch too varied to hold in
+// hold_bytes fails the statement.
 namespace {
 
 constexpr std::size_t hold_bytes = 256 * 1024;
 
-// White space that waits, as runs: a piece of it repeated so many times. A piece made of one
-// byte is held as that byte; a piece equal to the one before only counts once more. So a
-// stretch of blanks, or of blank lines written the same way, takes one run whatever its length.
+// White space that waits, as runs: a run is a unit of up to max_unit bytes repeated, the last
+// repetition perhaps cut, so that a stretch of blanks, or of blank lines written alike, takes
+// one run whatever its length, wherever the pieces it arrived in were cut. The run being begun
+// grows byte by byte while its bytes repeat a unit that short (its shortest period, from the
+// border table of Knuth, Morris and Pratt); at twice that length its unit is fixed, and bytes
+// that repeat it only add to its length.
 class Held {
   public:
+    static constexpr std::size_t max_unit = 256;
+
     explicit Held(blobcallback& out) : out_(out) {}
-    void add(std::string_view piece) {
-        if (piece.empty())
-            return;
-        std::uint64_t times = 1;
-        if (piece.find_first_not_of(piece.front()) == std::string_view::npos) {
-            times = piece.size();
-            piece = piece.substr(0, 1);
+    void add(std::string_view bytes) {
+        for (const char c : bytes) {
+            if (young_.empty() && !runs_.empty()) {
+                Run& r = runs_.back();
+                if (r.unit[static_cast<std::size_t>(r.length % r.unit.size())] == c) {
+                    ++r.length;
+                    continue;
+                }
+            }
+            grow(c);
         }
-        if (!runs_.empty() && runs_.back().piece == piece) {
-            runs_.back().times += times;
-            return;
-        }
-        held_ += piece.size() + sizeof(Run);
-        if (held_ > hold_bytes)
-            blob::fail(out_, "blobreplacestring: a stretch of white space too varied to hold "
-                             "(more than " +
-                                 std::to_string(hold_bytes / 1024) + " KB)");
-        runs_.push_back({std::string(piece), times});
     }
-    // Hands each run to `put(piece, times)` and forgets them.
+    // Hands each run to `put(unit, length)` and forgets them.
     template <class Put>
     void drain(Put&& put) {
+        close();
         for (const auto& r : runs_)
-            put(std::string_view(r.piece), r.times);
+            put(std::string_view(r.unit), r.length);
         runs_.clear();
         held_ = 0;
     }
 
   private:
     struct Run {
-        std::string piece;
-        std::uint64_t times;
+        std::string unit;
+        std::uint64_t length; // bytes, the unit repeated
     };
+
+    void grow(char c) {
+        if (young_.empty()) {
+            young_.assign(1, c);
+            border_.assign(1, 0);
+            return;
+        }
+        std::size_t k = border_.back();
+        while (k > 0 && young_[k] != c)
+            k = border_[k - 1];
+        if (young_[k] == c)
+            ++k;
+        if (young_.size() + 1 - k > max_unit) { // no short unit any more: the run ends before c
+            close();
+            grow(c);
+            return;
+        }
+        young_ += c;
+        border_.push_back(k);
+        if (young_.size() == 2 * max_unit)
+            close();
+    }
+    void close() {
+        if (young_.empty())
+            return;
+        const std::size_t period = young_.size() - border_.back();
+        held_ += period + sizeof(Run);
+        if (held_ > hold_bytes)
+            blob::fail(out_, "blobreplacestring: a stretch of white space too varied to hold "
+                             "(more than " +
+                                 std::to_string(hold_bytes / 1024) + " KB)");
+        runs_.push_back({young_.substr(0, period), young_.size()});
+        young_.clear();
+        border_.clear();
+    }
+
     blobcallback& out_; // the output, which fails with the statement
     std::vector<Run> runs_;
+    std::string young_;               // the run being begun
+    std::vector<std::size_t> border_; // its border table
     std::size_t held_ = 0;
 };
 
-// Calls put(piece) with a run: `times` copies of `piece`, a buffer at a time for one byte.
+// Calls put(piece) with a run: `length` bytes of `unit` repeated, a buffer at a time.
 template <class Put>
-void repeat(std::string_view piece, std::uint64_t times, Put&& put) {
-    if (piece.size() != 1) {
-        for (; times > 0; --times)
-            put(piece);
+void repeat(std::string_view unit, std::uint64_t length, Put&& put) {
+    char buf[4096];
+    const std::size_t fill = unit.size() <= sizeof buf ? sizeof buf / unit.size() * unit.size() : 0;
+    if (fill == 0) {
+        for (; length >= unit.size(); length -= unit.size())
+            put(unit);
+        put(unit.substr(0, static_cast<std::size_t>(length)));
         return;
     }
-    char buf[4096];
-    std::memset(buf, piece.front(), sizeof buf);
-    while (times > 0) {
-        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(times, sizeof buf));
+    for (std::size_t i = 0; i < fill; i += unit.size())
+        std::memcpy(buf + i, unit.data(), unit.size());
+    while (length > 0) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(length, fill));
         put(std::string_view(buf, n));
-        times -= n;
+        length -= n;
     }
 }
 

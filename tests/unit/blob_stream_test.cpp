@@ -158,6 +158,53 @@ TEST(BlobStream, ReplacingAgreesWithTheWholeTextForm) {
             }
 }
 
+// White space whose place in the result is open waits as runs of a repeated unit: long stretches
+// of blank lines, cut anywhere by the segments, take next to nothing; a stretch of white space
+// with no short unit fails rather than grow.
+TEST(BlobStream, ReplacingHoldsLongWhiteSpaceAsRuns) {
+    const ISC_LONG one = 1, zero = 0;
+    std::string blank_lines, left;
+    for (int i = 0; i < 500000; ++i) {
+        blank_lines += i % 2 ? "  \r\n" : "\t\r\n";
+        left += i % 2 ? "  \r\n" : "\r\n";
+    }
+    const std::string trailing = "text" + blank_lines, inner = "a" + blank_lines + "b";
+    struct Case {
+        const std::string& content;
+        const char *search, *replacement;
+        std::vector<CheckingBlob::Run> expected;
+    } cases[] = {
+        // The blob's own trailing white space: dropped.
+        {trailing, "t", "T", {{"TexT"}}},
+        // Inner white space: written once the text after it comes.
+        {inner, "b", "c", {{"a"}, {blank_lines}, {"c"}}},
+        // The result's: tabs taken out leave line breaks, then text.
+        {inner, "\t", "", {{"a"}, {left}, {"b"}}},
+    };
+    for (const auto& c : cases) {
+        auto in = blob(c.content, 65535);
+        CheckingBlob out(c.expected);
+        {
+            MemoryLimit limit(1 << 20);
+            blobreplacestring(in.rec(), c.search, c.replacement, &one, &zero, out.rec());
+        }
+        EXPECT_TRUE(out.matches()) << c.search << ": " << out.size();
+    }
+    // White space without a unit of a few hundred bytes, 1 MB of it: the statement fails (with no
+    // engine behind the record, the result is SQL NULL), and never is a wrong blob written.
+    std::string varied = "x";
+    std::uint32_t r = 1;
+    for (int i = 0; i < (1 << 20); ++i) {
+        r = r * 1103515245u + 12345u;
+        varied += " \t\n\v\f\r"[(r >> 16) % 6];
+    }
+    varied += "y";
+    auto in = blob(varied, 65535);
+    FakeBlob out;
+    blobreplacestring(in.rec(), "y", "z", &one, &zero, out.rec());
+    EXPECT_EQ(out.rec()->blob_handle, nullptr);
+}
+
 // Every blob function on a blob of 1 GB, with this thread's memory limited to a few segments:
 // each answers as the rule says, and none holds more than the limit at any time.
 TEST(BlobStream, MemoryStaysBoundedOnABlobOf1GB) {
