@@ -278,10 +278,15 @@ int compare_text_forms(const blobcallback& a, const blobcallback& b) {
     for (;;) {
         const std::string_view pa = ra.available(), pb = rb.available();
         const std::size_t n = std::min(pa.size(), pb.size());
-        const auto diff = static_cast<std::size_t>(
-            std::mismatch(pa.begin(), pa.begin() + static_cast<std::ptrdiff_t>(n), pb.begin())
-                .first -
-            pa.begin());
+        // memcmp first, at its speed; the byte-wise search only where the two differ.
+        const auto diff =
+            std::memcmp(pa.data(), pb.data(), n) == 0
+                ? n
+                : static_cast<std::size_t>(
+                      std::mismatch(pa.begin(), pa.begin() + static_cast<std::ptrdiff_t>(n),
+                                    pb.begin())
+                          .first -
+                      pa.begin());
         // A NUL where both agree ends both text forms at the same place.
         if (std::memchr(pa.data(), '\0', diff) != nullptr)
             return 0;

@@ -190,19 +190,30 @@ class Held {
     std::size_t held_ = 0;
 };
 
-// Calls put(piece) with a run: `length` bytes of `unit` repeated, a buffer at a time.
+// Calls put(piece) with a run: `length` bytes of `unit` repeated, a buffer at a time. A short run
+// (a replacement's blank between two words) goes out as it is.
 template <class Put>
 void repeat(std::string_view unit, std::uint64_t length, Put&& put) {
+    if (length <= unit.size()) {
+        put(unit.substr(0, static_cast<std::size_t>(length)));
+        return;
+    }
     char buf[4096];
-    const std::size_t fill = unit.size() <= sizeof buf ? sizeof buf / unit.size() * unit.size() : 0;
-    if (fill == 0) {
+    if (unit.size() > sizeof buf) {
         for (; length >= unit.size(); length -= unit.size())
             put(unit);
         put(unit.substr(0, static_cast<std::size_t>(length)));
         return;
     }
-    for (std::size_t i = 0; i < fill; i += unit.size())
-        std::memcpy(buf + i, unit.data(), unit.size());
+    // As many whole units as the buffer holds, and no more than the run needs.
+    const std::size_t fill = static_cast<std::size_t>(
+        std::min<std::uint64_t>(sizeof buf / unit.size() * unit.size(),
+                                (length + unit.size() - 1) / unit.size() * unit.size()));
+    if (unit.size() == 1)
+        std::memset(buf, unit.front(), fill);
+    else
+        for (std::size_t i = 0; i < fill; i += unit.size())
+            std::memcpy(buf + i, unit.data(), unit.size());
     while (length > 0) {
         const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(length, fill));
         put(std::string_view(buf, n));
