@@ -46,8 +46,9 @@ void read_text_form(const blobcallback& b, char* buf);
 // time, so that no function needs memory for the whole blob. Where the text form ends is known
 // only at the end (trailing white space goes, unless a NUL ends the text first), so each piece
 // comes as two calls: `sink.text(bytes)` for bytes that certainly belong to the text form (they
-// end in a byte that is not white space; everything handed over before them belongs to it as
-// well), and `sink.white(bytes)` for white space that belongs to it only if more text follows.
+// end in a byte that is not white space, or where a NUL ends the text form; everything handed
+// over before them belongs to it as well), and `sink.white(bytes)` for white space that belongs
+// to it only if more text follows.
 // `text` may come with no bytes: it then only says that everything before belongs. Either call
 // answers false when the sink has what it needs; the reader then reads on only as far as it
 // takes to learn whether the white space handed over last belongs to the text form.
