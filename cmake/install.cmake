@@ -14,11 +14,13 @@ endif()
 set(KAVRO_UDF_DIR ${kavro_engine_dir}/UDF CACHE PATH "The engine's UDF folder, for kavro.so")
 set(KAVRO_UDR_DIR ${kavro_engine_dir}/plugins/udr CACHE PATH
     "The engine's UDR folder, for libkavro_udr.so")
-# The engine's own folder tells whether it is installed: its UDF folder need not exist (Debian 13
-# ships none; the install makes it).
-if(NOT IS_DIRECTORY ${kavro_engine_dir})
-    message(STATUS "kavro: no Firebird ${KAVRO_FIREBIRD_VERSION} engine in ${kavro_engine_dir}; "
-                   "set KAVRO_UDR_DIR and KAVRO_UDF_DIR for an engine elsewhere")
+# The engine's own folder, two up from its UDR folder, tells whether that engine is installed;
+# its UDF folder need not exist (Debian 13 ships none; the install makes it).
+get_filename_component(kavro_udr_engine ${KAVRO_UDR_DIR} DIRECTORY)
+get_filename_component(kavro_udr_engine ${kavro_udr_engine} DIRECTORY)
+if(NOT IS_DIRECTORY ${kavro_udr_engine})
+    message(STATUS "kavro: no Firebird engine in ${kavro_udr_engine}; set KAVRO_UDR_DIR and "
+                   "KAVRO_UDF_DIR for an engine elsewhere")
 endif()
 
 set(kavro_share ${CMAKE_INSTALL_DATADIR}/kavro)
