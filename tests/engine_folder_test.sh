@@ -90,7 +90,7 @@ check "the folder's version is the engine's" [ "$(fb_version)" = "$version" ]
 check "the folder is the engine's folder" [ "$(fb_engine_dir "$version")" = "$home" ]
 check "the folder's isql" [ "$(fb_isql "$version")" = "$home/bin/isql" ]
 root=$scratch/root
-"$tools/fbroot.sh" "$root" "" "$modules"
+"$tools/fbroot.sh" "$root" --udr "$modules"
 check "Providers = $engine" grep -qx "Providers = $engine" "$root/firebird.conf"
 check "the root's isql is the folder's" [ "$(readlink "$root/bin/isql")" = "$home/bin/isql" ]
 check "the root's engine is the folder's" same "$home/plugins/lib$engine.so" "$root/plugins/lib$engine.so"
