@@ -12,6 +12,7 @@
 #pragma once
 
 #include "kavro/frame.hpp"
+#include "udr/status.hpp"
 
 #include <firebird/Interface.h>
 
@@ -97,6 +98,9 @@ struct Call {
 [[noreturn]] void fail_truncation(Status* status, std::size_t expected, std::size_t actual);
 [[noreturn]] void fail_overflow(Status* status);
 
+// Clears the floating-point exception flags before a call into the engine (module.cpp).
+void calm_fpu();
+
 // The attachment and transaction of a call, held while its blobs are open.
 class Session {
   public:
@@ -128,9 +132,8 @@ class BlobArg {
     static short get_segment(void* self, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHORT* len);
 
     std::optional<Session> session_;
-    Firebird::IMaster* master_ = nullptr;
     Firebird::IBlob* blob_ = nullptr;
-    Firebird::IStatus* read_status_ = nullptr;
+    LocalStatus read_status_;
     bool failed_ = false;
     blobcallback cb_{};
 };
@@ -151,9 +154,8 @@ class BlobResult {
     static void put_segment(void* self, const ISC_UCHAR* buf, ISC_USHORT len);
 
     Session session_;
-    Firebird::IMaster* master_ = nullptr;
     Firebird::IBlob* blob_ = nullptr;
-    Firebird::IStatus* write_status_ = nullptr;
+    LocalStatus write_status_;
     bool failed_ = false;
     ISC_QUAD id_{};
     blobcallback cb_{};
