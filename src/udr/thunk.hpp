@@ -352,6 +352,13 @@ void put(const Call& c, unsigned char* out, T r) {
     }
 }
 
+// Frees a result that is not copied into the message after all.
+template <Out R, class T>
+void discard(T r) {
+    if constexpr (R.kind == Kind::boxed && std::is_pointer_v<T>)
+        std::free(const_cast<std::remove_cv_t<std::remove_pointer_t<T>>*>(r));
+}
+
 } // namespace detail
 
 template <auto Entry, Out R, In... A>
@@ -377,7 +384,12 @@ struct Thunk {
                 result.finish(c, out);
             } else {
                 auto r = Entry(std::get<I>(args).get()...);
-                (std::get<I>(args).check(c.status), ...);
+                try {
+                    (std::get<I>(args).check(c.status), ...);
+                } catch (...) { // a blob that failed while the body read it: the result is void
+                    detail::discard<R>(r);
+                    throw;
+                }
                 detail::put<R>(c, out, r);
             }
         }
