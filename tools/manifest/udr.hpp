@@ -1,5 +1,8 @@
 // The UDR front end's outputs of the manifest: the module's table of functions and the SQL
 // scripts under sql/udr/, with the length policy that turns each CSTRING into a VARCHAR.
+// udr_lengths.cpp holds the policy, udr_module.cpp the table, udr_sql.cpp the SQL of one
+// declaration, udr_scripts.cpp and udr_package.cpp the scripts, migrations.cpp the two scripts
+// that turn a database from one front end to the other.
 //
 // The length policy. A UDR's message is laid out from its declaration, and the engine handles
 // the whole declared length on every call, whatever the actual text: on Firebird 3.0 a text
@@ -14,7 +17,7 @@
 // * The other texts of a function share what its input message leaves below the fast size: where
 //   its texts would not fit, the long ones (UDF CSTRING(32767), the texts a function exists to
 //   work on) shrink alike until the message is at most 32,736 bytes: one long text takes 32,732
-//   characters, two 16,360 each.
+//   characters, two 16,364 each.
 //
 // A text longer than its VARCHAR fails the statement ("string right truncation"), as a text longer
 // than a CSTRING does, except that the engine cuts trailing blanks to fit without a word, for both
@@ -31,6 +34,7 @@
 
 #include "manifest.hpp"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -61,10 +65,12 @@ int message_length(const Function& f, const std::vector<int>& lengths);
 std::string module_source(const std::vector<Family>& fams);
 
 // The scripts under sql/udr/, by path below the source dir. `udf_declaration` is a function's
-// UDF declaration (DECLARE EXTERNAL FUNCTION ...;, then its COMMENT ...;), for the way back.
+// UDF declaration (DECLARE EXTERNAL FUNCTION ...;, then its COMMENT ...;), for the way back;
+// `templates` the folder of the migrations' SQL templates (tools/manifest/templates/).
 std::map<std::string, std::string>
 scripts(const std::vector<Family>& fams,
-        const std::function<std::string(const Function&)>& udf_declaration);
+        const std::function<std::string(const Function&)>& udf_declaration,
+        const std::filesystem::path& templates);
 
 // The UDR form of a function for the reference: its SQL arguments and result.
 std::string signature(const Function& f);
