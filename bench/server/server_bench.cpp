@@ -43,6 +43,7 @@ const Workload workloads[] = {
     {"strblob + blobsize", "DECLARE x INTEGER;",
      "x = blobsize(strblob('The quick brown fox jumps over the lazy dog'));", 2},
     {"uuid4", "DECLARE x VARCHAR(36);", "x = uuid4();", 1},
+    {"uuid1mac (the machine's one clock state)", "DECLARE x VARCHAR(36);", "x = uuid1mac();", 1},
     {"intrandom", "DECLARE x INTEGER;", "x = intrandom(1, 1000);", 1},
     {"short text: soundex", "DECLARE x VARCHAR(5);", "x = soundex('Tymczak');", 1},
     {"six-call mix",

@@ -145,6 +145,7 @@ struct Seen {
     int fail_get_segment_at = -1; // the call (counted from 0) that fails
     int fail_put_segment_at = -1;
     int put_segments = 0;
+    bool raise_after_segment = false; // as arithmetic between two pieces would
 };
 Seen* seen = nullptr;
 
@@ -250,6 +251,8 @@ class FakeBlob : public IBlob {
                 return IStatus::RESULT_SEGMENT;
             ++b->seg_;
             b->off_ = 0;
+            if (seen->raise_after_segment)
+                std::feraiseexcept(FE_INEXACT);
             return IStatus::RESULT_OK;
         };
         v.putSegment = [](IBlob* self, IStatus* st, unsigned len, const void* buf) noexcept {
@@ -890,13 +893,17 @@ TEST_F(UdrGlue, AnUnknownBlobFailsTheCall) {
 
 // Flags a body or the engine left raised never reach an engine call (TearDown counts them).
 TEST_F(UdrGlue, EngineCallsFindTheFloatingPointFlagsClear) {
-    std::feraiseexcept(FE_INEXACT | FE_OVERFLOW);
-    Udr f("blobcat");
-    f.blob(0, store({"a", "b", "c"}));
-    f.blob(1, store({"d"}));
-    ASSERT_TRUE(f.run());
-    EXPECT_GT(seen_.get_segments, 0);
-    std::feclearexcept(FE_ALL_EXCEPT);
+    for (bool between : {false, true}) {
+        seen_.raise_after_segment = between;
+        seen_.get_segments = 0;
+        std::feraiseexcept(FE_INEXACT | FE_OVERFLOW);
+        Udr f("blobcat");
+        f.blob(0, store({"a", "b", "c"}));
+        f.blob(1, store({"d"}));
+        ASSERT_TRUE(f.run());
+        EXPECT_GT(seen_.get_segments, 3);
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
 }
 
 // ---- the status object ----------------------------------------------------------------------
