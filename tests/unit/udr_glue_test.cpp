@@ -123,7 +123,7 @@ const std::map<std::string, Decl>& declarations() {
                     d.args.push_back(field_of(a.substr(a.find(' ') + 1)));
             }
             std::string ret = text.substr(text.find("RETURNS ", close) + 8);
-            if (const auto det = ret.find(" DETERMINISTIC"); det != std::string::npos)
+            if (const auto det = ret.find("DETERMINISTIC"); det != std::string::npos)
                 ret = ret.substr(0, det);
             d.result = field_of(ret);
             m[entry] = d;
