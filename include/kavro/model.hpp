@@ -120,10 +120,12 @@ constexpr const Charset* charset_of(unsigned id) {
 consteval unsigned charset_id(std::string_view name) {
     if (name.empty())
         return database_charset;
-    const Charset* c = charset_named(name);
-    if (!c)
-        throw "no such character set"; // not a constant expression: the compile fails here
-    return c->id;
+    // A loop of its own, not charset_named's pointer: GCC 12 with -fsanitize=undefined takes a
+    // pointer's null test for something that is not a constant expression.
+    for (const auto& c : charsets)
+        if (c.name == name)
+            return c.id;
+    throw "no such character set"; // not a constant expression: the compile fails here
 }
 
 // The most bytes a character of a character set takes: the table's, 1 for any other

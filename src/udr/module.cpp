@@ -3,6 +3,7 @@
 #include "udr/thunk.hpp"
 
 #include <algorithm>
+#include <cfenv>
 #include <climits>
 #include <string>
 
@@ -34,6 +35,15 @@ void fail_overflow(Status* status) {
 
 // ---- blobs ----------------------------------------------------------------------------------
 
+// Every call into the engine's interface passes the y-valve's floating-point guard, which sets
+// the environment twice more whenever exception flags are raised; a body's arithmetic leaves
+// them raised (an inexact division is enough). Nothing reads them afterwards, so they go before
+// each engine call, at the cost of one test while they are clear.
+void calm_fpu() {
+    if (std::fetestexcept(FE_ALL_EXCEPT))
+        std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 Session::Session(const Call& c) {
     att_ = c.context->getAttachment(c.status);
     try {
@@ -54,16 +64,16 @@ Session::~Session() {
 namespace {
 
 // Closes a blob, or releases it where closing fails: either way the interface is gone.
-void close_quietly(Firebird::IMaster* master, Firebird::IBlob* blob, bool cancel) {
-    Firebird::IStatus* s = master->getStatus();
-    Firebird::CheckStatusWrapper st(s);
+void close_quietly(Firebird::IBlob* blob, bool cancel) {
+    LocalStatus s;
+    Firebird::CheckStatusWrapper st(&s);
+    calm_fpu();
     if (cancel)
         blob->cancel(&st);
     else
         blob->close(&st);
     if (st.getState() & IStatus::STATE_ERRORS)
         blob->release();
-    s->dispose();
 }
 
 // A little-endian number of `len` bytes from a blob's info buffer.
@@ -83,8 +93,8 @@ BlobArg::BlobArg(const Call& c, const unsigned char* in, const Slot& s) {
     ISC_QUAD id;
     std::memcpy(&id, in + s.offset, sizeof id);
     session_.emplace(c);
+    calm_fpu();
     blob_ = session_->attachment()->openBlob(c.status, session_->transaction(), &id, 0, nullptr);
-    master_ = c.context->getMaster();
     try {
         const unsigned char items[] = {isc_info_blob_num_segments, isc_info_blob_max_segment,
                                        isc_info_blob_total_length};
@@ -104,9 +114,8 @@ BlobArg::BlobArg(const Call& c, const unsigned char* in, const Slot& s) {
                 cb_.blob_total_length = v;
             k += 3 + len;
         }
-        read_status_ = master_->getStatus();
     } catch (...) {
-        close_quietly(master_, blob_, false);
+        close_quietly(blob_, false);
         throw;
     }
     cb_.blob_handle = this;
@@ -114,9 +123,7 @@ BlobArg::BlobArg(const Call& c, const unsigned char* in, const Slot& s) {
 
 BlobArg::~BlobArg() {
     if (blob_)
-        close_quietly(master_, blob_, false);
-    if (read_status_)
-        read_status_->dispose();
+        close_quietly(blob_, false);
 }
 
 short BlobArg::get_segment(void* self, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHORT* len) {
@@ -124,8 +131,9 @@ short BlobArg::get_segment(void* self, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHO
     *len = 0;
     if (b->failed_ || !b->blob_)
         return blb_got_eof;
-    Firebird::CheckStatusWrapper st(b->read_status_);
+    Firebird::CheckStatusWrapper st(&b->read_status_);
     unsigned got = 0;
+    calm_fpu();
     const int r = b->blob_->getSegment(&st, size, buf, &got);
     if (st.getState() & IStatus::STATE_ERRORS) {
         b->failed_ = true;
@@ -141,28 +149,27 @@ short BlobArg::get_segment(void* self, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHO
 
 void BlobArg::check(Status* status) const {
     if (failed_)
-        throw Firebird::FbException(status, read_status_->getErrors());
+        throw Firebird::FbException(status, read_status_.getErrors());
 }
 
 BlobResult::BlobResult(const Call& c) : session_(c) {
-    master_ = c.context->getMaster();
+    calm_fpu();
     blob_ = session_.attachment()->createBlob(c.status, session_.transaction(), &id_, 0, nullptr);
-    write_status_ = master_->getStatus();
     cb_.blob_handle = this;
     cb_.blob_put_segment = &put_segment;
 }
 
 BlobResult::~BlobResult() {
     if (blob_) // not finished: the call failed
-        close_quietly(master_, blob_, true);
-    write_status_->dispose();
+        close_quietly(blob_, true);
 }
 
 void BlobResult::put_segment(void* self, const ISC_UCHAR* buf, ISC_USHORT len) {
     auto* b = static_cast<BlobResult*>(self);
     if (b->failed_)
         return;
-    Firebird::CheckStatusWrapper st(b->write_status_);
+    Firebird::CheckStatusWrapper st(&b->write_status_);
+    calm_fpu();
     b->blob_->putSegment(&st, len, buf);
     if (st.getState() & IStatus::STATE_ERRORS) {
         // Thrown through the body, as the engine's own blob calls do to a UDF: a body that
@@ -175,7 +182,8 @@ void BlobResult::put_segment(void* self, const ISC_UCHAR* buf, ISC_USHORT len) {
 
 void BlobResult::finish(const Call& c, unsigned char* out) {
     if (failed_)
-        throw Firebird::FbException(c.status, write_status_->getErrors());
+        throw Firebird::FbException(c.status, write_status_.getErrors());
+    calm_fpu();
     blob_->close(c.status);
     blob_ = nullptr;
     std::memcpy(out + c.out.offset, &id_, sizeof id_);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "kavro/frame.hpp"
+#include "udr/status.hpp"
 
 #include <firebird/Interface.h>
 
@@ -79,6 +80,9 @@ struct Call {
 [[noreturn]] void fail_truncation(Status* status, std::size_t expected, std::size_t actual);
 [[noreturn]] void fail_overflow(Status* status);
 
+// Clears the floating-point exception flags before a call into the engine (module.cpp).
+void calm_fpu();
+
 // The attachment and transaction of a call, held while its blobs are open.
 class Session {
   public:
@@ -110,9 +114,8 @@ class BlobArg {
     static short get_segment(void* self, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHORT* len);
 
     std::optional<Session> session_;
-    Firebird::IMaster* master_ = nullptr;
     Firebird::IBlob* blob_ = nullptr;
-    Firebird::IStatus* read_status_ = nullptr;
+    LocalStatus read_status_;
     bool failed_ = false;
     blobcallback cb_{};
 };
@@ -133,9 +136,8 @@ class BlobResult {
     static void put_segment(void* self, const ISC_UCHAR* buf, ISC_USHORT len);
 
     Session session_;
-    Firebird::IMaster* master_ = nullptr;
     Firebird::IBlob* blob_ = nullptr;
-    Firebird::IStatus* write_status_ = nullptr;
+    LocalStatus write_status_;
     bool failed_ = false;
     ISC_QUAD id_{};
     blobcallback cb_{};
@@ -313,6 +315,15 @@ void put(const Call& c, unsigned char* out, T r) {
     }
 }
 
+// Frees a result that is not copied into the message after all.
+template <Out R, class T>
+void discard(T r) {
+    if constexpr (std::is_pointer_v<T>) {
+        if constexpr (R.kind == ResultKind::boxed)
+            std::free(const_cast<std::remove_cv_t<std::remove_pointer_t<T>>*>(r));
+    }
+}
+
 } // namespace detail
 
 template <auto Entry, Out R, In... A>
@@ -338,7 +349,12 @@ struct Thunk {
                 result.finish(c, out);
             } else {
                 auto r = Entry(std::get<I>(args).get()...);
-                (std::get<I>(args).check(c.status), ...);
+                try {
+                    (std::get<I>(args).check(c.status), ...);
+                } catch (...) { // a blob that failed while the body read it: the result is void
+                    detail::discard<R>(r);
+                    throw;
+                }
                 detail::put<R>(c, out, r);
             }
         }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,6 +21,82 @@ TEST(RandomSource, SameSeedSameSequence) {
     kavro::rng::seed(12345);
     EXPECT_EQ(kavro::rng::draw(), a);
     EXPECT_EQ(kavro::rng::draw(), b);
+}
+
+// The thread that seeds draws rand()'s own sequence: the answers of the random functions are
+// rand()'s values, whichever thread computes them.
+TEST(RandomSource, TheSeedingThreadDrawsTheCLibrarysSequence) {
+    for (unsigned seed : {1u, 12345u, 0xFFFFFFFFu}) {
+        std::srand(seed);
+        std::vector<int> expected(200);
+        for (auto& r : expected)
+            r = std::rand();
+        kavro::rng::seed(seed);
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(kavro::rng::draw(), expected[i]) << "seed " << seed << ", draw " << i;
+    }
+}
+
+// Every other thread follows the latest seed with a sequence of its own: no two threads repeat
+// each other's draws, and a thread that drew before a seeding starts over after it.
+TEST(RandomSource, OtherThreadsFollowTheSeedWithSequencesOfTheirOwn) {
+    kavro::rng::seed(777);
+    const int own = kavro::rng::draw();
+    constexpr int threads = 8, draws = 64;
+    std::vector<std::vector<int>> got(threads);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (int k = 0; k < draws; ++k)
+                got[t].push_back(kavro::rng::draw());
+        });
+    for (auto& t : pool)
+        t.join();
+    for (int a = 0; a < threads; ++a) {
+        EXPECT_NE(got[a][0], own) << "thread " << a << " drew the seeding thread's sequence";
+        for (int b = a + 1; b < threads; ++b)
+            EXPECT_NE(got[a], got[b]) << "threads " << a << " and " << b;
+    }
+    // A re-seeding reaches a thread that has drawn already.
+    std::vector<int> first, second;
+    std::atomic<int> phase{0};
+    std::thread follower([&] {
+        first.push_back(kavro::rng::draw());
+        phase = 1;
+        while (phase.load() != 2)
+            std::this_thread::yield();
+        second.push_back(kavro::rng::draw());
+    });
+    while (phase.load() != 1)
+        std::this_thread::yield();
+    kavro::rng::seed(778);
+    const int after = kavro::rng::draw();
+    phase = 2;
+    follower.join();
+    std::srand(778);
+    EXPECT_EQ(after, std::rand());
+    EXPECT_NE(second[0], after);
+}
+
+// Version-4 UUIDs made at once on many threads are all different.
+TEST(RandomSource, UuidsFromManyThreadsDiffer) {
+    constexpr int threads = 16, each = 2000;
+    std::vector<std::vector<std::string>> made(threads);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (int k = 0; k < each; ++k) {
+                kavro::Uuid u{};
+                ASSERT_EQ(uuid_create_v4(&u), 1);
+                made[t].emplace_back(reinterpret_cast<const char*>(&u), sizeof u);
+            }
+        });
+    for (auto& t : pool)
+        t.join();
+    std::set<std::string> all;
+    for (const auto& m : made)
+        all.insert(m.begin(), m.end());
+    EXPECT_EQ(all.size(), std::size_t{threads} * each);
 }
 
 TEST(RandomSource, SeedsOncePerFlagAcrossThreads) {
