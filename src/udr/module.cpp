@@ -176,7 +176,7 @@ void BlobResult::put_segment(void* self, const ISC_UCHAR* buf, ISC_USHORT len) {
         // writes a long result (blob_load) stops at the first failed write, a cancelled
         // statement among them.
         b->failed_ = true;
-        throw Firebird::FbException(b->write_status_);
+        throw Firebird::FbException(&b->write_status_);
     }
 }
 
