@@ -182,112 +182,59 @@ void BlobResult::finish(const Call& c, unsigned char* out) {
 namespace {
 
 struct Field {
-    Sql type;
+    Type type;
     unsigned length;
     unsigned charset;
 };
 
-std::string sql_text(Sql t, unsigned length, unsigned charset) {
-    switch (t) {
-    case Sql::integer:
-        return "INTEGER";
-    case Sql::smallint:
-        return "SMALLINT";
-    case Sql::double_precision:
-        return "DOUBLE PRECISION";
-    case Sql::timestamp:
-        return "TIMESTAMP";
-    case Sql::date:
-        return "DATE";
-    case Sql::time:
-        return "TIME";
-    case Sql::blob:
-        return "BLOB";
-    case Sql::text:
-        break;
-    }
-    const char* cs = charset == cs_win1252   ? "WIN1252"
-                     : charset == cs_win1251 ? "WIN1251"
-                     : charset == cs_octets  ? "OCTETS"
-                     : charset == cs_none    ? "NONE"
-                     : charset == cs_utf8    ? "UTF8"
-                                             : nullptr;
-    const std::string text = std::string("VARCHAR(") + std::to_string(length) + ")";
-    if (charset == cs_database)
+std::string sql_text(Type t, unsigned length, unsigned charset) {
+    const std::string type(model::traits(t).udr_sql);
+    if (t != Type::cstring)
+        return type;
+    const std::string text = type + "(" + std::to_string(length) + ")";
+    if (charset == model::database_charset)
         return text + " (of the database's character set)";
+    const model::Charset* cs = model::charset_of(charset);
     return text + " CHARACTER SET " +
-           (cs ? std::string(cs) : std::string("#") + std::to_string(charset));
+           (cs ? std::string(cs->name) : std::string("#") + std::to_string(charset));
 }
 
-// The most bytes a character takes in the character sets a database may have; 0 where unknown.
-unsigned bytes_per_char(unsigned charset) {
-    switch (charset) {
-    case 3: // UNICODE_FSS
-        return 3;
-    case cs_utf8:
-        return 4;
-    case 5:  // SJIS_0208
-    case 6:  // EUCJ_0208
-    case 44: // KSC_5601
-    case 56: // BIG_5
-    case 57: // GB_2312
-    case 67: // GBK
-    case 68: // CP943C
-        return 2;
-    case 69: // GB18030
-        return 4;
-    default:
-        return charset < 256 ? 1 : 0;
-    }
-}
-
-// A field of a message as the engine describes it; nullopt for a type the module never uses.
+// A field of a message as the engine describes it; nullopt for a type the module never uses (a
+// scaled integer is a NUMERIC or DECIMAL).
 std::optional<Field> field_of(Status* st, Firebird::IMessageMetadata* m, unsigned i) {
-    const unsigned type = m->getType(st, i) & ~1u;
-    const int scale = m->getScale(st, i);
-    switch (type) {
-    case SQL_LONG:
-        return scale == 0 ? std::optional<Field>(Field{Sql::integer, 0, 0}) : std::nullopt;
-    case SQL_SHORT:
-        return scale == 0 ? std::optional<Field>(Field{Sql::smallint, 0, 0}) : std::nullopt;
-    case SQL_DOUBLE:
-        return Field{Sql::double_precision, 0, 0};
-    case SQL_TIMESTAMP:
-        return Field{Sql::timestamp, 0, 0};
-    case SQL_TYPE_DATE:
-        return Field{Sql::date, 0, 0};
-    case SQL_TYPE_TIME:
-        return Field{Sql::time, 0, 0};
-    case SQL_BLOB:
-        return Field{Sql::blob, 0, 0};
-    case SQL_VARYING: {
-        const unsigned cs = m->getCharSet(st, i);
-        const unsigned per_char = bytes_per_char(cs);
-        // Described in characters, as declared.
-        return Field{Sql::text, per_char ? m->getLength(st, i) / per_char : m->getLength(st, i),
-                     cs};
-    }
-    default:
+    const unsigned code = m->getType(st, i) & ~1u;
+    const auto row =
+        std::find_if(std::begin(model::types), std::end(model::types),
+                     [&](const model::TypeTraits& t) { return t.message_type == code; });
+    if (row == std::end(model::types))
         return std::nullopt;
-    }
+    if ((row->type == Type::integer || row->type == Type::smallint) && m->getScale(st, i) != 0)
+        return std::nullopt;
+    if (row->type != Type::cstring)
+        return Field{row->type, 0, 0};
+    const unsigned cs = m->getCharSet(st, i);
+    const unsigned per_char = model::widest_char(cs);
+    // Described in characters, as declared.
+    return Field{Type::cstring, per_char ? m->getLength(st, i) / per_char : m->getLength(st, i),
+                 cs};
 }
 
 // A text may be declared shorter than the module's: the module takes every length from the
 // message the engine lays out, and a shorter declaration is the database's choice of limit
 // (sql/udr/short/, or one of its own), which costs less per call. Longer than the module's is
 // refused. A text declared without a character set has the database's: any.
-bool matches(const Field& f, Sql type, unsigned length, unsigned charset) {
+bool matches(const Field& f, Type type, unsigned length, unsigned charset) {
     if (f.type != type)
         return false;
-    if (type != Sql::text)
+    if (type != Type::cstring)
         return true;
     if (f.length < 1 || f.length > length)
         return false;
-    return charset == cs_database || f.charset == charset;
+    return charset == model::database_charset || f.charset == charset;
 }
 
-std::string takes(Sql type, unsigned length, unsigned charset) {
-    return (type == Sql::text ? "at most " : "") + sql_text(type, length, charset);
+std::string takes(Type type, unsigned length, unsigned charset) {
+    return (type == Type::cstring ? "at most " : "") + sql_text(type, length, charset);
 }
 
 std::string described(const std::optional<Field>& f) {
@@ -361,7 +308,7 @@ class Instance : public Firebird::IExternalFunctionImpl<Instance, Status> {
         Firebird::IMessageMetadata* out = messages.out;
         unsigned scratch = 0;
         for (unsigned i = 0; i < f.arg_count; ++i) {
-            const bool text = f.args[i].type == Sql::text;
+            const bool text = f.args[i].type == Type::cstring;
             const unsigned room = text ? in->getLength(st, i) : 0;
             slots_.push_back({in->getOffset(st, i), in->getNullOffset(st, i), room});
             at_.push_back(scratch);

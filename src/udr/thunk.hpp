@@ -31,46 +31,28 @@ namespace kavro::udr {
 
 using Status = Firebird::ThrowStatusWrapper;
 
-// SQL types as the engine's messages carry them.
-enum class Sql : unsigned char {
-    integer,
-    smallint,
-    double_precision,
-    timestamp,
-    date,
-    time,
-    text,
-    blob
-};
-
-// How the UDF front end hands the result back; the UDR front end copies it into the message.
-enum class Kind : unsigned char {
-    boxed,          // a fresh result buffer, freed after the copy
-    by_value,       // the value itself
-    handed_back,    // a pointer into an argument, not to be freed
-    blob_parameter, // written into an output blob passed as the last C argument
-};
-
-// The engine's ids of the character sets a declaration uses; a text declared without one has the
-// database's, whatever it is.
-inline constexpr unsigned cs_none = 0, cs_octets = 1, cs_utf8 = 4, cs_win1251 = 52, cs_win1252 = 53,
-                          cs_database = 0xFFFF;
+// SQL types, how the UDF front end hands the result back (the UDR front end copies it into the
+// message) and the character sets' ids: kavro/model.hpp, with each type's size in a message.
+using model::charset_id;
+using model::ResultKind;
+using model::Type;
 
 // One SQL argument as declared: `null` is the UDF declaration's NULL keyword (without it, an SQL
 // NULL reaches the body as a zero value or an empty text); `length` is a text's VARCHAR length
-// in characters.
+// in characters and `charset` its character set's id (model::database_charset for the
+// database's, whatever it is).
 struct In {
-    Sql type;
+    Type type;
     bool null = true;
     unsigned length = 0;
-    unsigned charset = cs_none;
+    unsigned charset = 0;
 };
 
 struct Out {
-    Kind kind;
-    Sql type;
+    ResultKind kind;
+    Type type;
     unsigned length = 0;
-    unsigned charset = cs_none;
+    unsigned charset = 0;
 };
 
 // Where a field is in a message, as the engine laid it out from the declaration; `length` is a
@@ -186,43 +168,24 @@ struct text_result<cstring<L>> {
 
 // The C types that may carry a value of an SQL type; `void` stands for an untyped pointer.
 template <class T>
-constexpr bool carries(Sql t) {
+constexpr bool carries(Type t) {
     using U = std::remove_cv_t<T>;
     if constexpr (std::is_void_v<U>)
-        return t != Sql::blob; // the selectors and eight-byte copies take any value untyped
+        return t != Type::blob; // the selectors and eight-byte copies take any value untyped
     else if constexpr (std::is_same_v<U, blobcallback>)
-        return t == Sql::blob;
+        return t == Type::blob;
     else if constexpr (text_result<U>::is)
-        return t == Sql::text;
+        return t == Type::cstring;
     else if constexpr (std::is_same_v<U, double>)
-        return t == Sql::double_precision;
+        return t == Type::double_precision;
     else if constexpr (std::is_same_v<U, ISC_TIMESTAMP>)
-        return t == Sql::timestamp;
+        return t == Type::timestamp;
     else if constexpr (std::is_integral_v<U> && sizeof(U) == 2)
-        return t == Sql::smallint;
+        return t == Type::smallint;
     else if constexpr (is_int4<U>)
-        return t == Sql::integer || t == Sql::date || t == Sql::time;
+        return t == Type::integer || t == Type::date || t == Type::time;
     else
         return false;
-}
-
-// The size of a fixed-size value in a message.
-constexpr unsigned value_size(Sql t) {
-    switch (t) {
-    case Sql::smallint:
-        return 2;
-    case Sql::integer:
-    case Sql::date:
-    case Sql::time:
-        return 4;
-    case Sql::double_precision:
-    case Sql::timestamp:
-    case Sql::blob:
-        return 8;
-    case Sql::text:
-        break;
-    }
-    return 0;
 }
 
 inline bool is_null(const unsigned char* msg, const Slot& s) {
@@ -267,7 +230,7 @@ class Arg {
             p_ = S.null ? nullptr : zero_value();
             return;
         }
-        if constexpr (S.type == Sql::text) {
+        if constexpr (S.type == Type::cstring) {
             ISC_USHORT len;
             std::memcpy(&len, in + s.offset, sizeof len);
             if (len > s.length) // the engine never does this; a message is still never overrun
@@ -288,7 +251,7 @@ class Arg {
 };
 
 template <In S>
-requires(S.type == Sql::blob) class Arg<blobcallback*, S> {
+requires(S.type == Type::blob) class Arg<blobcallback*, S> {
   public:
     Arg(Source src) : blob_(src.c, src.in, src.c.in[src.i]) {}
     blobcallback* get() { return blob_.get(); }
@@ -303,8 +266,8 @@ template <Out R, class T>
 void put(const Call& c, unsigned char* out, T r) {
     using V = std::remove_cv_t<std::remove_pointer_t<T>>;
     unsigned char* field = out + c.out.offset;
-    if constexpr (R.kind == Kind::by_value) {
-        static_assert(std::is_same_v<T, double> || (is_int4<T> && R.type == Sql::integer),
+    if constexpr (R.kind == ResultKind::by_value) {
+        static_assert(std::is_same_v<T, double> || (is_int4<T> && R.type == Type::integer),
                       "a by-value result is a double or a 4-byte integer");
         static_assert(carries<T>(R.type), "the entry point returns another type than declared");
         if constexpr (std::is_same_v<T, double>) {
@@ -316,7 +279,7 @@ void put(const Call& c, unsigned char* out, T r) {
     } else {
         static_assert(std::is_pointer_v<T>, "a boxed result is a pointer");
         static_assert(carries<V>(R.type), "the entry point returns another type than declared");
-        static_assert(R.kind == Kind::boxed || R.type == Sql::text,
+        static_assert(R.kind == ResultKind::boxed || R.type == Type::cstring,
                       "only a text is handed back in an argument");
         if (r == nullptr) {
             set_null(out, c.out, true);
@@ -326,8 +289,8 @@ void put(const Call& c, unsigned char* out, T r) {
         struct Release {
             void* p;
             ~Release() { std::free(p); }
-        } release{R.kind == Kind::boxed ? const_cast<V*>(r) : nullptr};
-        if constexpr (R.type == Sql::text) {
+        } release{R.kind == ResultKind::boxed ? const_cast<V*>(r) : nullptr};
+        if constexpr (R.type == Type::cstring) {
             // Never longer than the UDF declaration: what that one refuses, this one refuses.
             static_assert(R.length <= text_result<V>::longest,
                           "the UDR result is declared longer than the entry point's text");
@@ -344,7 +307,7 @@ void put(const Call& c, unsigned char* out, T r) {
             std::memcpy(field, &n, sizeof n);
             std::memcpy(field + sizeof n, text, len);
         } else {
-            std::memcpy(field, r, value_size(R.type));
+            std::memcpy(field, r, model::traits(R.type).size);
         }
         set_null(out, c.out, false);
     }
@@ -356,16 +319,16 @@ template <auto Entry, Out R, In... A>
 struct Thunk {
     using Sig = detail::signature<decltype(Entry)>;
     using Params = typename Sig::params;
-    static constexpr std::size_t blob_out = R.kind == Kind::blob_parameter ? 1 : 0;
+    static constexpr std::size_t blob_out = R.kind == ResultKind::blob_parameter ? 1 : 0;
     static_assert(std::tuple_size_v<Params> == sizeof...(A) + blob_out,
                   "the entry point takes another number of arguments than declared");
 
     static void run(const Call& c, const unsigned char* in, unsigned char* out) {
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            static constexpr In layout[] = {A..., In{Sql::blob}};
+            static constexpr In layout[] = {A..., In{Type::blob}};
             std::tuple<detail::Arg<std::tuple_element_t<I, Params>, layout[I]>...> args(
                 detail::Source{c, in, I}...);
-            if constexpr (R.kind == Kind::blob_parameter) {
+            if constexpr (R.kind == ResultKind::blob_parameter) {
                 static_assert(
                     std::is_same_v<std::tuple_element_t<sizeof...(A), Params>, blobcallback*>,
                     "a blob result is written through a last blobcallback argument");

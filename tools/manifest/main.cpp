@@ -1,10 +1,16 @@
 // Writes everything that lists kavro's functions from the manifest:
 //
-//   kavro_manifest write  <manifest dir> <source dir>   the SQL scripts and the reference
-//   kavro_manifest check  <manifest dir> <source dir>   fails when any of them is out of date
-//   kavro_manifest header <manifest dir> <file>         the C++ header the build checks against
-//   kavro_manifest udr    <manifest dir> <file>         the UDR module's table of functions
+//   kavro_manifest write  <manifest dir> <source dir> <template dir>
+//       the SQL scripts and the reference, into the source tree
+//   kavro_manifest check  <manifest dir> <source dir> <template dir>
+//       fails when any of them is out of date
+//   kavro_manifest header <manifest dir> <file>   the C++ header the build checks against
+//   kavro_manifest udr    <manifest dir> <file>   the UDR module's table of functions
+//
+// The template dir (tools/manifest/templates/) holds the scripts kept as SQL, whose lists of
+// functions the generator fills in.
 #include "manifest.hpp"
+#include "text.hpp"
 #include "udr.hpp"
 
 #include <cctype>
@@ -22,12 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string sql_quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("''") : std::string(1, c);
-    return q + "'";
-}
+using text::lines;
+using text::sql_quote;
 
 std::string lower(std::string s) {
     for (char& c : s)
@@ -64,13 +66,6 @@ std::string declaration(const Function& f) {
     s += "    RETURNS " + f.result.sql + "\n";
     s += "    ENTRY_POINT " + sql_quote(f.entry) + " MODULE_NAME 'kavro';\n";
     s += "COMMENT ON EXTERNAL FUNCTION " + f.name + " IS " + sql_quote(f.does) + ";\n";
-    return s;
-}
-
-std::string lines(const std::vector<std::string>& v) {
-    std::string s;
-    for (const auto& l : v)
-        s += l + "\n";
     return s;
 }
 
@@ -230,95 +225,18 @@ std::string reference(const std::vector<Family>& fams) {
 
 // ---- the C++ header ---------------------------------------------------------------------
 
-std::string c_arg(const Arg& a) {
-    switch (a.type) {
-    case Type::integer:
-        return "const ISC_LONG*";
-    case Type::smallint:
-        return "const ISC_SHORT*";
-    case Type::double_precision:
-        return "const double*";
-    case Type::timestamp:
-        return "const ISC_TIMESTAMP*";
-    case Type::date:
-        return "const ISC_DATE*";
-    case Type::time:
-        return "const ISC_TIME*";
-    case Type::cstring:
-        return "const char*";
-    case Type::blob:
-        return "BLOBCALLBACK";
-    }
-    return "";
-}
-
 std::string c_result(const Result& r) {
     if (r.kind == ResultKind::blob_parameter)
-        return "BLOBCALLBACK";
-    const bool ptr = r.kind != ResultKind::by_value;
-    std::string t;
-    switch (r.type) {
-    case Type::integer:
-        t = "ISC_LONG";
-        break;
-    case Type::smallint:
-        t = "ISC_SHORT";
-        break;
-    case Type::double_precision:
-        t = "double";
-        break;
-    case Type::timestamp:
-        t = "ISC_TIMESTAMP";
-        break;
-    case Type::date:
-        t = "ISC_DATE";
-        break;
-    case Type::time:
-        t = "ISC_TIME";
-        break;
-    case Type::cstring:
-        t = "KAVRO_TEXT_RESULT(" + std::to_string(r.length) + ")";
-        break;
-    case Type::blob:
-        break;
-    }
-    return ptr ? t + "*" : t;
+        return std::string(traits(Type::blob).c_value);
+    const std::string t = r.type == Type::cstring
+                              ? "KAVRO_TEXT_RESULT(" + std::to_string(r.length) + ")"
+                              : std::string(traits(r.type).c_value);
+    return r.kind == ResultKind::by_value ? t : t + "*";
 }
 
-const char* type_name(Type t) {
-    switch (t) {
-    case Type::integer:
-        return "integer";
-    case Type::smallint:
-        return "smallint";
-    case Type::double_precision:
-        return "double_precision";
-    case Type::timestamp:
-        return "timestamp";
-    case Type::date:
-        return "date";
-    case Type::time:
-        return "time";
-    case Type::cstring:
-        return "cstring";
-    case Type::blob:
-        return "blob";
-    }
-    return "";
-}
-
-const char* kind_name(ResultKind k) {
-    switch (k) {
-    case ResultKind::boxed:
-        return "boxed";
-    case ResultKind::by_value:
-        return "by_value";
-    case ResultKind::handed_back:
-        return "handed_back";
-    case ResultKind::blob_parameter:
-        return "blob_parameter";
-    }
-    return "";
+// An entry point's name made the name of its rows in a generated table.
+std::string row(const std::string& table, const Function& f) {
+    return table + "::" + f.entry;
 }
 
 std::string header(const std::vector<Family>& fams) {
@@ -335,7 +253,10 @@ std::string header(const std::vector<Family>& fams) {
          "// defined, which is what checks a text buffer against its declared length. The engine\n"
          "// sees a pointer to the text either way; C++ callers that only read the text (the\n"
          "// unit tests) may take it as char* by defining KAVRO_TEXT_AS_CHARS.\n"
+         "//\n"
+         "// Data only: the types of its tables are kavro/model.hpp's.\n"
          "#pragma once\n\n"
+         "#include \"kavro/model.hpp\"\n\n"
          "#ifdef KAVRO_TEXT_AS_CHARS\n"
          "#define KAVRO_TEXT_RESULT(L) char\n"
          "#else\n"
@@ -345,7 +266,7 @@ std::string header(const std::vector<Family>& fams) {
         for (const auto& f : fam.functions) {
             o << "KAVRO_EXPORT " << c_result(f.result) << " " << f.entry << "(";
             for (std::size_t i = 0; i < f.args.size(); ++i)
-                o << (i ? ", " : "") << c_arg(f.args[i]);
+                o << (i ? ", " : "") << traits(f.args[i].type).c_arg;
             o << ");\n";
         }
     o << "\n// X(entry) for every function that kavro.sql declares, and for the opt-in ones.\n";
@@ -360,37 +281,32 @@ std::string header(const std::vector<Family>& fams) {
             if (f.opt_in)
                 o << " \\\n    X(" << f.entry << ")";
     o << "\n\nnamespace kavro::manifest {\n\n"
-         "enum class Type { integer, smallint, double_precision, timestamp, date, time, cstring, "
-         "blob };\n"
-         "enum class ResultKind { boxed, by_value, handed_back, blob_parameter };\n\n"
-         "struct Arg {\n    Type type;\n    int length;\n    const char* charset;\n"
-         "    bool null;\n    const char* sql;\n};\n"
-         "struct Example {\n    const char* expr;\n    const char* answer;\n};\n"
-         "struct Function {\n    const char* name;\n    const char* entry;\n"
-         "    const char* family;\n    const Arg* args;\n    int arg_count;\n"
-         "    Type result_type;\n    int result_length;\n    const char* result_charset;\n"
-         "    ResultKind result_kind;\n    const char* result_sql;\n    bool deterministic;\n"
-         "    bool opt_in;\n    const Example* examples;\n    int example_count;\n"
-         "    const char* does;\n};\n\n";
-    int n = 0;
+         "using model::Arg;\nusing model::Example;\nusing model::Function;\nusing "
+         "model::ResultKind;\n"
+         "using model::Type;\n\n"
+         "// Each function's arguments and examples, named after its entry point.\n"
+         "namespace args {\n";
     for (const auto& fam : fams)
         for (const auto& f : fam.functions) {
-            if (!f.args.empty()) {
-                o << "inline constexpr Arg args_" << n << "[] = {";
-                for (const auto& a : f.args)
-                    o << "{Type::" << type_name(a.type) << ", " << a.length << ", "
-                      << c_quote(a.charset) << ", " << (a.null ? "true" : "false") << ", "
-                      << c_quote(a.sql) << "}, ";
-                o << "};\n";
-            }
-            o << "inline constexpr Example examples_" << n << "[] = {";
+            if (f.args.empty())
+                continue;
+            o << "inline constexpr Arg " << f.entry << "[] = {";
+            for (const auto& a : f.args)
+                o << "{Type::" << traits(a.type).name << ", " << a.length << ", "
+                  << c_quote(a.charset) << ", " << (a.null ? "true" : "false") << ", "
+                  << c_quote(a.sql) << "}, ";
+            o << "};\n";
+        }
+    o << "} // namespace args\n\nnamespace examples {\n";
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions) {
+            o << "inline constexpr Example " << f.entry << "[] = {";
             for (const auto& e : f.examples)
                 o << "{" << c_quote(e.expr) << ", " << c_quote(e.answer) << "}, ";
             o << "};\n";
-            ++n;
         }
+    o << "} // namespace examples\n";
     o << "\ninline constexpr Function functions[] = {\n";
-    n = 0;
     for (const auto& fam : fams)
         for (const auto& f : fam.functions) {
             o << "    {" << c_quote(f.name) << ", " << c_quote(f.entry) << ", " << c_quote(f.family)
@@ -398,13 +314,12 @@ std::string header(const std::vector<Family>& fams) {
             if (f.args.empty())
                 o << "nullptr, 0, ";
             else
-                o << "args_" << n << ", " << f.args.size() << ", ";
-            o << "Type::" << type_name(f.result.type) << ", " << f.result.length << ", "
-              << c_quote(f.result.charset) << ", ResultKind::" << kind_name(f.result.kind) << ", "
+                o << row("args", f) << ", " << f.args.size() << ", ";
+            o << "Type::" << traits(f.result.type).name << ", " << f.result.length << ", "
+              << c_quote(f.result.charset) << ", ResultKind::" << traits(f.result.kind).name << ", "
               << c_quote(f.result.sql) << ", " << (f.deterministic ? "true" : "false") << ", "
-              << (f.opt_in ? "true" : "false") << ", examples_" << n << ", " << f.examples.size()
-              << ", " << c_quote(f.does) << "},\n";
-            ++n;
+              << (f.opt_in ? "true" : "false") << ", " << row("examples", f) << ", "
+              << f.examples.size() << ", " << c_quote(f.does) << "},\n";
         }
     o << "};\n\n} // namespace kavro::manifest\n";
     return o.str();
@@ -420,7 +335,8 @@ std::string read_file(const fs::path& p) {
 }
 
 // What the source tree holds that comes from the manifest, by path below the source dir.
-std::map<std::string, std::string> outputs(const std::vector<Family>& fams) {
+std::map<std::string, std::string> outputs(const std::vector<Family>& fams,
+                                           const fs::path& templates) {
     std::map<std::string, std::string> out;
     for (const auto& fam : fams) {
         out["sql/families/" + fam.name + ".sql"] = family_script(fam);
@@ -431,7 +347,7 @@ std::map<std::string, std::string> outputs(const std::vector<Family>& fams) {
     out["sql/kavro.sql"] = all_script(fams);
     out["sql/kavro_drop.sql"] = drop_script(fams);
     out["docs/functions.md"] = reference(fams);
-    for (auto& [path, text] : udr::scripts(fams, declaration))
+    for (auto& [path, text] : udr::scripts(fams, declaration, templates))
         out[path] = std::move(text);
     return out;
 }
@@ -446,11 +362,14 @@ void write_if_changed(const fs::path& p, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: kavro_manifest write|check|header|udr <manifest dir> <out>\n");
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool to_tree = mode == "write" || mode == "check";
+    if (argc != (to_tree ? 5 : 4)) {
+        std::fprintf(stderr, "usage: kavro_manifest write|check <manifest dir> <source dir> "
+                             "<template dir>\n"
+                             "       kavro_manifest header|udr <manifest dir> <file>\n");
         return 2;
     }
-    const std::string mode = argv[1];
     try {
         const auto fams = read_all(argv[2]);
         if (mode == "header") {
@@ -462,7 +381,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         const fs::path root = argv[3];
-        const auto files = outputs(fams);
+        const auto files = outputs(fams, argv[4]);
         if (mode == "write") {
             for (const auto& [path, text] : files)
                 write_if_changed(root / path, text);

@@ -64,9 +64,11 @@ std::vector<std::string> split_args(const std::string& s) {
 // Reads "<TYPE> [CHARACTER SET x]" at the start of s; returns what follows.
 std::string read_type(const std::string& s, Type& type, int& length, std::string& charset,
                       const std::string& where) {
-    if (s.compare(0, 8, "CSTRING(") == 0) {
+    const std::string text = std::string(traits(Type::cstring).udf_sql) + "(";
+    if (s.compare(0, text.size(), text) == 0) {
         const auto close = s.find(')');
-        const std::string digits = close == std::string::npos ? "" : s.substr(8, close - 8);
+        const std::string digits =
+            close == std::string::npos ? "" : s.substr(text.size(), close - text.size());
         if (digits.empty() || digits.size() > 5 || !all_digits(digits))
             fail(where, "CSTRING(n) needs a length: " + s);
         type = Type::cstring;
@@ -81,22 +83,16 @@ std::string read_type(const std::string& s, Type& type, int& length, std::string
             const auto sp = rest.find(' ');
             charset = rest.substr(0, sp);
             rest = sp == std::string::npos ? "" : trim(rest.substr(sp));
+            if (!kavro::model::charset_named(charset))
+                fail(where, "unknown character set: " + s);
         }
         return rest;
     }
-    static const std::pair<const char*, Type> plain[] = {
-        {"DOUBLE PRECISION", Type::double_precision},
-        {"INTEGER", Type::integer},
-        {"SMALLINT", Type::smallint},
-        {"TIMESTAMP", Type::timestamp},
-        {"DATE", Type::date},
-        {"TIME", Type::time},
-        {"BLOB", Type::blob},
-    };
-    for (const auto& [word, t] : plain) {
-        const std::string w = word;
-        if (s.compare(0, w.size(), w) == 0 && (s.size() == w.size() || s[w.size()] == ' ')) {
-            type = t;
+    for (const auto& t : kavro::model::types) {
+        const std::string w(t.udf_sql);
+        if (t.type != Type::cstring && s.compare(0, w.size(), w) == 0 &&
+            (s.size() == w.size() || s[w.size()] == ' ')) {
+            type = t.type;
             return trim(s.substr(w.size()));
         }
     }
@@ -119,7 +115,7 @@ Arg parse_arg(const std::string& sql, const std::string& where) {
 Result parse_result(const std::string& sql, std::size_t nargs, const std::string& where) {
     Result r;
     r.sql = sql;
-    const std::string parameter = "PARAMETER ";
+    const std::string parameter = std::string(traits(ResultKind::blob_parameter).udf_sql) + " ";
     if (sql.compare(0, parameter.size(), parameter) == 0) {
         const std::string digits = sql.substr(parameter.size());
         if (digits.empty() || digits.size() > 3 || !all_digits(digits))
@@ -134,11 +130,11 @@ Result parse_result(const std::string& sql, std::size_t nargs, const std::string
     const std::string rest = read_type(sql, r.type, r.length, r.charset, where);
     if (r.type == Type::blob)
         fail(where, "a blob result is declared RETURNS PARAMETER n");
-    if (rest == "FREE_IT")
+    if (rest == traits(ResultKind::boxed).udf_sql)
         r.kind = ResultKind::boxed;
-    else if (rest == "BY VALUE")
+    else if (rest == traits(ResultKind::by_value).udf_sql)
         r.kind = ResultKind::by_value;
-    else if (rest.empty() && r.type == Type::cstring)
+    else if (rest == traits(ResultKind::handed_back).udf_sql && r.type == Type::cstring)
         r.kind = ResultKind::handed_back;
     else
         fail(where, "a result is FREE_IT, BY VALUE, PARAMETER n, or a text handed back: " + sql);
@@ -273,8 +269,9 @@ std::vector<Family> read_all(const std::string& dir) {
 
 std::string plain_type(const std::string& sql) {
     std::string s = sql;
-    for (const char* suffix : {" NULL", " FREE_IT", " BY VALUE"}) {
-        const std::string x = suffix;
+    for (const std::string_view word : {std::string_view("NULL"), traits(ResultKind::boxed).udf_sql,
+                                        traits(ResultKind::by_value).udf_sql}) {
+        const std::string x = " " + std::string(word);
         if (s.size() > x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0)
             s.erase(s.size() - x.size());
     }

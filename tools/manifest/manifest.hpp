@@ -11,20 +11,17 @@
 // script unchanged, before the declaration that follows them.
 #pragma once
 
+#include "kavro/model.hpp"
+
 #include <string>
 #include <vector>
 
 namespace manifest {
 
-enum class Type { integer, smallint, double_precision, timestamp, date, time, cstring, blob };
-
-// How the result leaves the function.
-enum class ResultKind {
-    boxed,          // a fresh buffer from the engine's allocator (FREE_IT)
-    by_value,       // the value itself (BY VALUE)
-    handed_back,    // a pointer to one of the arguments, not to be freed
-    blob_parameter, // written into the output blob passed as argument n (PARAMETER n)
-};
+// The types, result kinds and character sets with their traits: kavro/model.hpp.
+using kavro::model::ResultKind;
+using kavro::model::traits;
+using kavro::model::Type;
 
 struct Arg {
     std::string sql; // as declared: CSTRING(256) CHARACTER SET WIN1252 NULL

@@ -34,6 +34,7 @@
 
 #include "manifest.hpp"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -64,10 +65,12 @@ int message_length(const Function& f, const std::vector<int>& lengths);
 std::string module_source(const std::vector<Family>& fams);
 
 // The scripts under sql/udr/, by path below the source dir. `udf_declaration` is a function's
-// UDF declaration (DECLARE EXTERNAL FUNCTION ...;, then its COMMENT ...;), for the way back.
+// UDF declaration (DECLARE EXTERNAL FUNCTION ...;, then its COMMENT ...;), for the way back;
+// `templates` the folder of the migrations' SQL templates (tools/manifest/templates/).
 std::map<std::string, std::string>
 scripts(const std::vector<Family>& fams,
-        const std::function<std::string(const Function&)>& udf_declaration);
+        const std::function<std::string(const Function&)>& udf_declaration,
+        const std::filesystem::path& templates);
 
 // The UDR form of a function for the reference: its SQL arguments and result.
 std::string signature(const Function& f);

@@ -20,7 +20,10 @@ namespace {
 // The bytes a character of a declared text takes at most: a text of the database's character
 // set is counted as UTF8, the widest a database may have here.
 int bytes_per_char(const std::string& charset) {
-    return charset.empty() || charset == "UTF8" ? 4 : 1;
+    if (charset.empty())
+        return static_cast<int>(kavro::model::widest_database_char());
+    const auto* c = kavro::model::charset_named(charset);
+    return c ? static_cast<int>(c->widest) : 0; // the reader lets no other name through
 }
 
 // The largest input message the engine serves without a slow copy. On Firebird 3.0 a message
@@ -36,22 +39,10 @@ int align(int offset, int to) {
 
 // A field's alignment and size in a message.
 std::pair<int, int> field_shape(const Arg& a, int length) {
-    switch (a.type) {
-    case Type::smallint:
-        return {2, 2};
-    case Type::integer:
-    case Type::date:
-    case Type::time:
-        return {4, 4};
-    case Type::timestamp:
-    case Type::blob:
-        return {4, 8};
-    case Type::double_precision:
-        return {8, 8};
-    case Type::cstring:
-        return {2, 2 + length * bytes_per_char(a.charset)};
-    }
-    return {1, 0};
+    const auto& t = traits(a.type);
+    const int size = static_cast<int>(t.size); // a text's length word, then its characters
+    return {static_cast<int>(t.align),
+            a.type == Type::cstring ? size + length * bytes_per_char(a.charset) : size};
 }
 
 } // namespace

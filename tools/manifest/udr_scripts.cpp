@@ -63,14 +63,15 @@ std::string opt_in_script(const Function& f) {
 
 std::map<std::string, std::string>
 scripts(const std::vector<Family>& fams,
-        const std::function<std::string(const Function&)>& udf_declaration) {
+        const std::function<std::string(const Function&)>& udf_declaration,
+        const std::filesystem::path& templates) {
     std::map<std::string, std::string> out;
     out["sql/udr/kavro.sql"] = declare_script(fams);
     out["sql/udr/kavro_drop.sql"] = drop_script(fams);
     out["sql/udr/kavro_package.sql"] = package_script(fams);
     out["sql/udr/kavro_package_drop.sql"] = package_drop_script();
-    out["sql/udr/migrate_to_udr.sql"] = to_udr_script(fams);
-    out["sql/udr/migrate_to_udf.sql"] = to_udf_script(fams, udf_declaration);
+    out["sql/udr/migrate_to_udr.sql"] = to_udr_script(fams, templates);
+    out["sql/udr/migrate_to_udf.sql"] = to_udf_script(fams, udf_declaration, templates);
     each(fams, true, [&](const Family&, const Function& f) {
         out["sql/udr/extra/" + f.name + ".sql"] = opt_in_script(f);
     });

@@ -3,26 +3,10 @@
 namespace manifest::udr {
 
 std::string sql_type(Type t, int length, const std::string& charset) {
-    switch (t) {
-    case Type::integer:
-        return "INTEGER";
-    case Type::smallint:
-        return "SMALLINT";
-    case Type::double_precision:
-        return "DOUBLE PRECISION";
-    case Type::timestamp:
-        return "TIMESTAMP";
-    case Type::date:
-        return "DATE";
-    case Type::time:
-        return "TIME";
-    case Type::blob:
-        return "BLOB";
-    case Type::cstring:
-        break;
-    }
-    std::string s = "VARCHAR(";
-    s += std::to_string(length) + ")";
+    std::string s(traits(t).udr_sql);
+    if (t != Type::cstring)
+        return s;
+    s += "(" + std::to_string(length) + ")";
     if (!charset.empty())
         s += " CHARACTER SET " + charset;
     return s;
