@@ -246,7 +246,7 @@ for ((run = 0; run < runs; run++)); do
             } >"$work/session.sql"
             echo "engine.sh: run $((run + 1)) of $runs, $name, $config configuration" >&2
             isql "$config" -i "$work/session.sql" "$work/$name.fdb" |
-                awk '/^Elapsed time/ {print $3}' >"$work/elapsed"
+                awk '/^Elapsed time/ { sub(/.*= */, ""); print $1 }' >"$work/elapsed"
             if [ "$(wc -l <"$work/elapsed")" -ne "$n" ]; then
                 echo "engine.sh: a statement gave no time" >&2
                 exit 1

@@ -120,7 +120,7 @@ for ((run = 0; run < runs; run++)); do
         for k in "${order[@]}"; do printf 'SET STATS ON;\n%s\nSET STATS OFF;\n' "${sqls[$k]}"; done
     } >"$work/session.sql"
     echo "lengths.sh: run $((run + 1)) of $runs" >&2
-    isql -i "$work/session.sql" "$db" | awk '/^Elapsed time/ {print $3}' >"$work/elapsed"
+    isql -i "$work/session.sql" "$db" | awk '/^Elapsed time/ { sub(/.*= */, ""); print $1 }' >"$work/elapsed"
     [ "$(wc -l <"$work/elapsed")" -eq "$n" ] || { echo "lengths.sh: a statement gave no time" >&2; exit 1; }
     k=0
     while read -r t; do

@@ -275,8 +275,7 @@ void check_declaration(Status* st, const Function& f, Firebird::IRoutineMetadata
             if (!got || !matches(*got, a.type, a.length, a.charset))
                 problem = std::string("argument ") + std::to_string(i + 1) +
                           std::string(" is declared ") + described(got) +
-                          std::string(", the module takes ") +
-                          takes(a.type, a.length, a.charset);
+                          std::string(", the module takes ") + takes(a.type, a.length, a.charset);
         }
     }
     if (problem.empty()) {

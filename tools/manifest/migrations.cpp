@@ -21,7 +21,7 @@ std::string to_udr_script(const std::vector<Family>& fams, const std::filesystem
     for (const auto& fam : fams) {
         functions += "\n-- ==== " + fam.name + "\n\n";
         for (const auto& f : fam.functions) {
-            std::string ddl = create(f, "CREATE OR ALTER");
+            std::string ddl = create(f, "CREATE OR ALTER", profiles().front());
             ddl.pop_back(); // the newline
             ddl.pop_back(); // the semicolon
             functions +=

@@ -3,15 +3,17 @@
 
 namespace manifest::udr {
 
-std::string package_script(const std::vector<Family>& fams) {
+std::string package_script(const std::vector<Family>& fams, const Profile& p) {
     std::string s =
         R"(-- kavro: declares every function of the library as one package, KAVRO, of UDRs: called as
 -- KAVRO.ADDDAY(...), granted once (GRANT EXECUTE ON PACKAGE KAVRO), and beside any function of
 -- the same name outside it. Generated from manifest/ (cmake --build <build> --target manifest).
 --
---   isql-fb -i udr/kavro_package.sql <database>
+--   isql-fb -i )" +
+        folder(p) +
+        R"(/kavro_package.sql <database>
 --
-)" + std::string(rules) +
+)" + rules(p) +
         R"(-- * blob_load is not in the package: see extra/blob_load.sql.
 
 SET AUTODDL OFF;
@@ -22,14 +24,14 @@ AS
 BEGIN
 )";
     each(fams, false, [&](const Family&, const Function& f) {
-        const Lengths l = lengths_of(f);
+        const Lengths l = lengths_of(f, p);
         const std::string lead = "  FUNCTION " + f.name + " ";
         s += lead + header(f, l, "  ", lead.size()) + (f.deterministic ? " DETERMINISTIC" : "") +
              ";\n";
     });
     s += "END^\n\nCREATE PACKAGE BODY KAVRO\nAS\nBEGIN\n";
     each(fams, false, [&](const Family&, const Function& f) {
-        const Lengths l = lengths_of(f);
+        const Lengths l = lengths_of(f, p);
         const std::string lead = "  FUNCTION " + f.name + " ";
         s += lead + header(f, l, "  ", lead.size()) + (f.deterministic ? " DETERMINISTIC" : "") +
              "\n      " + external_name(f) + ";\n";
@@ -39,8 +41,9 @@ BEGIN
     return s;
 }
 
-std::string package_drop_script() {
-    return "-- kavro: drops the package that udr/kavro_package.sql declares.\n\n"
+std::string package_drop_script(const Profile& p) {
+    return "-- kavro: drops the package that " + folder(p) +
+           "/kavro_package.sql declares.\n\n"
            "DROP PACKAGE BODY KAVRO;\nDROP PACKAGE KAVRO;\n\nCOMMIT;\n";
 }
 
