@@ -61,11 +61,11 @@ TEST(EngineFrontEnds, UdrDeclarationsAreCheckedAgainstTheModule) {
          "argument 1 is declared VARCHAR(100) CHARACTER SET WIN1251"},
         {"(a VARCHAR(255) CHARACTER SET WIN1252) RETURNS VARCHAR(22) CHARACTER SET WIN1252 "
          "EXTERNAL NAME 'kavro_udr!compressuuid'",
-         "the module takes VARCHAR(255) CHARACTER SET UTF8"},
+         "the module takes at most VARCHAR(255) CHARACTER SET UTF8"},
         {"(a VARCHAR(255) CHARACTER SET WIN1252) RETURNS VARCHAR(100) CHARACTER SET WIN1252 "
          "EXTERNAL NAME 'kavro_udr!soundex'",
          "the result is declared VARCHAR(100) CHARACTER SET WIN1252, the module returns "
-         "VARCHAR(5)"},
+         "at most VARCHAR(5)"},
     };
     for (const auto& c : wrong) {
         const std::string err =

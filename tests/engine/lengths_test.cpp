@@ -25,9 +25,12 @@ std::string replaced(std::string s, const std::string& what, const std::string& 
 }
 
 // A text of n characters, built in the statement: no literal of that size is needed, and a fill
-// other than blanks is never cut to fit.
-std::string text_of(int n, const char* fill) {
-    return "RPAD('', " + std::to_string(n) + ", '" + fill + "')";
+// other than blanks is never cut to fit. A WIN1252 text is built as one (a UTF8 text of 32,732
+// characters would be longer than the engine allows); "" is the database's character set.
+std::string text_of(int n, const char* fill, const std::string& charset) {
+    const std::string empty =
+        charset.empty() ? "''" : "CAST('' AS VARCHAR(1) CHARACTER SET " + charset + ")";
+    return "RPAD(" + empty + ", " + std::to_string(n) + ", '" + fill + "')";
 }
 
 // One text argument at its declared length and one over it; @ is the text in the call, `answer`
@@ -36,20 +39,21 @@ struct ArgCase {
     const char* function;
     int position;
     const char* fill;
+    const char* charset; // the argument's, "" for the database's
     const char* call;
     const char* answer;
 };
 
 const ArgCase arg_cases[] = {
-    {"KV_UPPER", 1, "a", "char_length(KV_UPPER(@))", "@n"},
-    {"padleft", 1, "a", "char_length(padleft(@, '0', 5))", "@n"},
-    {"KV_REPLACE", 1, "e", "char_length(KV_REPLACE(@, 'e', 'E'))", "@n"},
-    {"strpos", 2, "a", "strpos('ab', @)", "0"},
-    {"strpos", 1, "a", "strpos(@, 'abc')", "0"},
-    {"soundex", 1, "a", "soundex(@)", "A0000"},
+    {"KV_UPPER", 1, "a", "WIN1252", "char_length(KV_UPPER(@))", "@n"},
+    {"padleft", 1, "a", "WIN1252", "char_length(padleft(@, '0', 5))", "@n"},
+    {"KV_REPLACE", 1, "e", "WIN1252", "char_length(KV_REPLACE(@, 'e', 'E'))", "@n"},
+    {"strpos", 2, "a", "WIN1252", "strpos('ab', @)", "0"},
+    {"strpos", 1, "a", "WIN1252", "strpos(@, 'abc')", "0"},
+    {"soundex", 1, "a", "WIN1252", "soundex(@)", "A0000"},
     // Characters, not bytes: 'ä' is two bytes of UTF-8.
-    {"encryptmd5", 1, "ä", "char_length(encryptmd5(@))", "32"},
-    {"b_strpos", 1, "a", "b_strpos(@, CAST('abc' AS BLOB SUB_TYPE TEXT))", "0"},
+    {"encryptmd5", 1, "ä", "", "char_length(encryptmd5(@))", "32"},
+    {"b_strpos", 1, "a", "", "b_strpos(@, CAST('abc' AS BLOB SUB_TYPE TEXT))", "0"},
 };
 
 TEST(DeclaredLengths, AnArgumentAtItsLengthPassesAndOneMoreFails) {
@@ -58,9 +62,9 @@ TEST(DeclaredLengths, AnArgumentAtItsLengthPassesAndOneMoreFails) {
     auto& db = Database::utf8();
     for (const auto& c : arg_cases) {
         const int n = declared_length(db, c.function, c.position);
-        const std::string at = replaced(c.call, "@", text_of(n, c.fill));
+        const std::string at = replaced(c.call, "@", text_of(n, c.fill, c.charset));
         EXPECT_EQ(db.eval(at), replaced(c.answer, "@n", std::to_string(n))) << at;
-        const std::string over = replaced(c.call, "@", text_of(n + 1, c.fill));
+        const std::string over = replaced(c.call, "@", text_of(n + 1, c.fill, c.charset));
         const std::string err = db.error_of("SELECT " + over + " FROM RDB$DATABASE");
         EXPECT_TRUE(contains(err, "string right truncation"))
             << c.function << " at " << n + 1 << ": " << err;
