@@ -32,7 +32,7 @@ int bytes_per_char(const std::string& charset) {
 // 32,754; above about 32,850 it is fast again); 32,736 keeps clear of it for every shape
 // measured (bench/engine.sh --front udr=sql/udr/kavro.sql shows the shipped declarations).
 constexpr int fast_message = 32736;
-// Where the slow window ends: larger messages are fast again, but no rule makes one.
+// Where the slow window ends: larger messages are fast again, but none is made, as a margin.
 constexpr int slow_window_end = 32850;
 
 int align(int offset, int to) {
@@ -151,8 +151,14 @@ Lengths lengths_of(const Function& f) {
         int cap = most;
         while (cap > 0 && message_length(f, with(cap)) > fast)
             --cap;
+        // Lengths the manifest names outright are not shrunk: a layout they put over the fast
+        // size is refused rather than shipped slow.
         if (cap <= short_text)
-            fail(f, "udr: the texts do not fit the engine's fast message; name some short");
+            fail(f, "udr: the input message of " + std::to_string(message_length(f, l.args)) +
+                        " bytes is over the " + std::to_string(fast) +
+                        " the engine handles fast (Firebird 3.0 is slow from about 32754 to " +
+                        std::to_string(slow_window_end) +
+                        " bytes): declare its texts shorter, or name some short");
         l.args = with(cap);
     }
     if (f.result.type == Type::cstring && f.result.kind != ResultKind::blob_parameter) {
@@ -168,13 +174,6 @@ Lengths lengths_of(const Function& f) {
     } else if (result_wish != "=") {
         fail(f, "udr: the result is no text");
     }
-    // Lengths the manifest names outright are not shrunk: a layout they put into the window is
-    // refused rather than shipped slow.
-    if (const int n = message_length(f, l.args); n > fast_message && n <= slow_window_end)
-        fail(f, "udr: the input message of " + std::to_string(n) +
-                    " bytes falls in the engine's window of slow messages (" +
-                    std::to_string(fast_message + 1) + " to " + std::to_string(slow_window_end) +
-                    " bytes): declare its texts shorter");
     return l;
 }
 
