@@ -23,6 +23,10 @@
 // than a CSTRING does, except that the engine cuts trailing blanks to fit without a word, for both
 // front ends alike. Results keep the UDF length (at most 32,765): a longer result fails the call.
 //
+// Those are the lengths of the full set (sql/udr/), which the module takes. The other sets of
+// declarations (profiles(): the short set, sql/udr/short/) cut every text of the full set to
+// their limit in bytes; the same script writers write each set into its folder.
+//
 // A manifest row changes the rule with a field `udr`, one entry per SQL argument, then
 // optionally `-> <result>`: `-` for an argument that is no text, `=` for the rule, `short`, or a
 // number of characters.
