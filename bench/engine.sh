@@ -72,7 +72,8 @@ trap '[ -n "${KAVRO_BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
 "$here/tools/fbroot.sh" "$work/root-abort" "$build" "$build" >&2
 echo "BugcheckAbort = 1" >>"$work/root-abort/firebird.conf"
 export ISC_USER=${ISC_USER:-SYSDBA}
-isql() { FIREBIRD=$work/root-$1 isql-fb -q -bail -ch UTF8 "${@:2}"; }
+# The isql of the root's engine: Debian 13's isql-fb is a script that sets FIREBIRD itself.
+isql() { FIREBIRD=$work/root-$1 "$work/root-$1/bin/isql" -q -bail -ch UTF8 "${@:2}"; }
 
 # ---- what is measured ------------------------------------------------------------------------
 # One line per row of the table: label; rows; kavro; built-in; PSQL. The rows are "all" (the
@@ -345,7 +346,8 @@ if [ -n "$fb4" ]; then
         esac
     done
     echo "engine.sh: the same in Firebird 4.0 (tools/inroot.sh amd64 trixie)" >&2
-    "$here/tools/inroot.sh" amd64 trixie bench/engine.sh "${inner[@]}" --values-only >"$fb4_values"
+    "$here/tools/inroot.sh" amd64 trixie bench/engine.sh "${inner[@]}" --values-only >"$fb4_values" ||
+        echo "engine.sh: the run in Firebird 4.0 failed; its columns stay empty" >&2
     version4=$(awk -F '\t' '$1 == "version" {print $4}' "$fb4_values")
 fi
 fb4_call() { awk -F '\t' -v i="$1" -v w="$2" '$1 == i && $2 == w && $3 == "default" {print $4}' "$fb4_values"; }
