@@ -4,6 +4,8 @@
 #include "text.hpp"
 #include "udr_sql.hpp"
 
+#include <algorithm>
+
 namespace manifest::udr {
 namespace {
 
@@ -57,6 +59,27 @@ std::string drop_script(const std::vector<Family>& fams, const Profile& p) {
     return s + "\nCOMMIT;\n";
 }
 
+// One family's script: its functions as in kavro.sql, then granted.
+std::string family_script(const Family& fam, const Profile& p) {
+    std::string s = "-- kavro: declares the family " + fam.name +
+                    " as UDRs of libkavro_udr.so in the current database,\n"
+                    "-- and grants its functions to PUBLIC. The declarations are those of " +
+                    folder(p) +
+                    "/kavro.sql, whose rules\n"
+                    "-- hold for them; the family's own notes are in families/" +
+                    fam.name +
+                    ".sql. Generated from\n"
+                    "-- manifest/ (cmake --build <build> --target manifest).\n"
+                    "--\n"
+                    "--   isql-fb -i " +
+                    folder(p) + "/families/" + fam.name + ".sql <database>\n\nSET AUTODDL OFF;\n\n";
+    for (const auto& f : fam.functions)
+        if (!f.opt_in)
+            s += create(f, "CREATE", p) + "COMMENT ON FUNCTION " + f.name + " IS " +
+                 sql_quote(f.does) + ";\n";
+    return s + family_rights(fam);
+}
+
 std::string opt_in_script(const Function& f, const Profile& p) {
     return lines(f.lead) +
            "--\n-- Through the UDR module: the same function, with the same rights to choose.\n\n" +
@@ -79,6 +102,10 @@ scripts(const std::vector<Family>& fams,
         each(fams, true, [&](const Family&, const Function& f) {
             out[p.dir + "/extra/" + f.name + ".sql"] = opt_in_script(f, p);
         });
+        for (const auto& fam : fams)
+            if (std::any_of(fam.functions.begin(), fam.functions.end(),
+                            [](const Function& f) { return !f.opt_in; }))
+                out[p.dir + "/families/" + fam.name + ".sql"] = family_script(fam, p);
     }
     // A database moves between the front ends with the full set, which keeps every limit its
     // callers have; the shorter sets are declared afresh.
