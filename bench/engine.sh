@@ -57,22 +57,18 @@ if [ $((rows % 1000)) -ne 0 ] || [ "$rows" -lt 1000 ] || [ "$rows" -gt 1000000 ]
 fi
 
 "$here/tools/setup.sh" >&2
-build=$here/build
-log=$(mktemp)
-if ! { cmake -S "$here" -B "$build" && cmake --build "$build" --target kavro kavro_udr -j4; } >"$log" 2>&1; then
-    cat "$log" >&2
-    exit 1
-fi
-rm -f "$log"
+# The Release build of build/, the one users install and ./kavro uses; other builds have folders
+# of their own, so this compiles only what changed since it was last built.
+build=$("$here/tools/build.sh" release kavro kavro_udr)
 
 work=$(mktemp -d)
 trap '[ -n "${KAVRO_BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
 # Both modules: a front end may be the UDR module's (--front udr=sql/udr/kavro.sql).
-"$here/tools/fbroot.sh" "$work/root-default" "$build" "$build" >&2
-"$here/tools/fbroot.sh" "$work/root-abort" "$build" "$build" >&2
+"$here/tools/fbroot.sh" "$work/root-default" --udf "$build" --udr "$build" >&2
+"$here/tools/fbroot.sh" "$work/root-abort" --udf "$build" --udr "$build" >&2
 echo "BugcheckAbort = 1" >>"$work/root-abort/firebird.conf"
 export ISC_USER=${ISC_USER:-SYSDBA}
-# The isql of the root's engine: Debian 13's isql-fb is a script that sets FIREBIRD itself.
+# The root's own isql: Debian 13's isql-fb would set FIREBIRD to the system's root.
 isql() { FIREBIRD=$work/root-$1 "$work/root-$1/bin/isql" -q -bail -ch UTF8 "${@:2}"; }
 
 # ---- what is measured ------------------------------------------------------------------------

@@ -6,13 +6,12 @@
 # trivial UDR (the floor), each declaration's cost per call, and the least-squares cost per
 # declared KB of input, of output and of both.
 #
-#   bench/lengths.sh [--rows N] [--runs N] [--build DIR] [--out FILE]
+#   bench/lengths.sh [--rows N] [--runs N] [--out FILE]
 #
 # --rows   calls per statement, a multiple of 1000 (default 200000)
 # --runs   runs whose median is shown (default 5)
-# --build  the build folder whose libkavro_udr.so is measured (default build-bench, built in
-#          Release here)
 #
+# It measures the Release build of build/ (tools/build.sh release), the one users install.
 # The declarations are shorter than the module's own (the module takes any text length up to
 # its own) or as long as the engine allows; the probes from 32,700 bytes find the window of
 # slow input messages of Firebird 3.0.
@@ -22,12 +21,10 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 rows=200000
 runs=5
 out=
-build=$here/build-bench
 while [ $# -gt 0 ]; do
     case $1 in
     --rows) rows=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
-    --build) build=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2 ;;
     esac
@@ -37,18 +34,12 @@ if [ $((rows % 1000)) -ne 0 ] || [ "$rows" -lt 1000 ]; then
     exit 2
 fi
 
-"$here/tools/setup.sh"
-log=$(mktemp)
-if ! { cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
-    cmake --build "$build" --target kavro_udr -j4; } >"$log" 2>&1; then
-    cat "$log" >&2
-    exit 1
-fi
-rm -f "$log"
+"$here/tools/setup.sh" >&2
+build=$("$here/tools/build.sh" release kavro_udr)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$here/tools/fbroot.sh" "$work/root" "" "$build"
+"$here/tools/fbroot.sh" "$work/root" --udr "$build" >&2
 export ISC_USER=${ISC_USER:-SYSDBA}
 isql() { FIREBIRD=$work/root "$work/root/bin/isql" -q -bail -ch UTF8 "$@"; }
 

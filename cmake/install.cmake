@@ -14,9 +14,13 @@ endif()
 set(KAVRO_UDF_DIR ${kavro_engine_dir}/UDF CACHE PATH "The engine's UDF folder, for kavro.so")
 set(KAVRO_UDR_DIR ${kavro_engine_dir}/plugins/udr CACHE PATH
     "The engine's UDR folder, for libkavro_udr.so")
-if(NOT IS_DIRECTORY ${KAVRO_UDF_DIR})
-    message(STATUS "kavro: ${KAVRO_UDF_DIR} does not exist (no Firebird ${KAVRO_FIREBIRD_VERSION} "
-                   "engine here?); set KAVRO_UDF_DIR for another engine")
+# The engine's own folder, two up from its UDR folder, tells whether that engine is installed;
+# its UDF folder need not exist (Debian 13 ships none; the install makes it).
+get_filename_component(kavro_udr_engine ${KAVRO_UDR_DIR} DIRECTORY)
+get_filename_component(kavro_udr_engine ${kavro_udr_engine} DIRECTORY)
+if(NOT IS_DIRECTORY ${kavro_udr_engine})
+    message(STATUS "kavro: no Firebird engine in ${kavro_udr_engine}; set KAVRO_UDR_DIR and "
+                   "KAVRO_UDF_DIR for an engine elsewhere")
 endif()
 
 set(kavro_share ${CMAKE_INSTALL_DATADIR}/kavro)
@@ -35,9 +39,11 @@ set(CPACK_PACKAGE_NAME kavro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "SQL functions for Firebird: dates, strings, blobs, numbers, MD5, UUIDs, units")
 set(CPACK_PACKAGE_DESCRIPTION
-    "kavro is a UDF module of about 500 SQL functions for the Firebird engine. The declaration
-scripts are in /usr/share/kavro/sql; the engine loads the module only from a folder that
-UdfAccess in firebird.conf allows.")
+    "kavro is a library of about 500 SQL functions for the Firebird ${KAVRO_FIREBIRD_VERSION} engine, \
+in two modules built from the same code: libkavro_udr.so, a UDR module that the engine loads as \
+shipped, declared by the scripts in /usr/share/kavro/sql/udr; and kavro.so, a legacy UDF module, \
+declared by the scripts in /usr/share/kavro/sql, which the engine loads only from a folder that \
+UdfAccess in firebird.conf allows. /usr/share/kavro/docs/install.md tells how to declare them.")
 set(CPACK_PACKAGE_CONTACT "kavro maintainers")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What tools/fbroot.sh makes of a root: real files where the engine needs them, the UDR modules
 # of the folder it is given and no others, and nothing written through a link that an older
-# root left behind.
+# root left behind; and the command lines it refuses.
 # Usage: tests/fbroot_test.sh <scratch dir>
 set -euo pipefail
 tools=$(cd "$(dirname "$0")/../tools" && pwd)
@@ -27,7 +27,7 @@ echo y >"$scratch/udr2/libtwo.so"
 # An older root linked its plugins folder; writing through the link would change that folder.
 mkdir -p "$root"
 ln -s "$scratch/elsewhere" "$root/plugins"
-"$tools/fbroot.sh" "$root" "$scratch/udf" "$scratch/udr1"
+"$tools/fbroot.sh" "$root" --udf "$scratch/udf" --udr "$scratch/udr1"
 check "the linked folder is left alone" [ -z "$(ls -A "$scratch/elsewhere")" ]
 check "plugins is a folder of its own" [ ! -L "$root/plugins" ]
 for f in firebird.msg intl/libfbintl.so intl/fbintl.conf plugins/libudr_engine.so; do
@@ -42,12 +42,29 @@ check "plugins.conf names the root's UDR folder" grep -q "path = $root/plugins/u
 check "firebird.conf allows the UDF folder" \
     grep -qx "UdfAccess = Restrict $(cd "$scratch/udf" && pwd)" "$root/firebird.conf"
 
-"$tools/fbroot.sh" "$root" "$scratch/udf" "$scratch/udr2"
+"$tools/fbroot.sh" "$root" --udr "$scratch/udr2" --udf "$scratch/udf"
 check "a module no longer given is gone" [ ! -e "$root/plugins/udr/libone.so" ]
 check "the new module is there" real_file "$root/plugins/udr/libtwo.so"
 
-"$tools/fbroot.sh" "$root" "$scratch/udf"
+"$tools/fbroot.sh" "$root" --udf "$scratch/udf"
 check "without a UDR folder there is no plugins.conf" [ ! -e "$root/plugins.conf" ]
 check "without a UDR folder there are no UDR modules" [ ! -e "$root/plugins/udr" ]
+
+"$tools/fbroot.sh" "$root"
+check "without a UDF folder no UDF module is allowed" grep -qx "UdfAccess = None" "$root/firebird.conf"
+
+# A command line it cannot read changes nothing: an empty folder is no way to say "none".
+cp "$root/firebird.conf" "$scratch/firebird.conf"
+for args in "--udf" "--udf ''" "--udr" "--server" "--udf $scratch/udf extra" "--bogus $scratch/udf"; do
+    if eval "\"\$tools/fbroot.sh\" \"\$root\" $args" 2>/dev/null; then
+        echo "FAILED: fbroot.sh accepts $args" >&2
+        failed=1
+    fi
+done
+check "a refused command line leaves the root as it was" cmp -s "$root/firebird.conf" "$scratch/firebird.conf"
+if "$tools/fbroot.sh" 2>/dev/null; then
+    echo "FAILED: fbroot.sh runs without a root" >&2
+    failed=1
+fi
 
 exit $failed

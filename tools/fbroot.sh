@@ -1,45 +1,35 @@
 #!/usr/bin/env bash
-# Makes a private root for the embedded engine: the engine runs inside the client process, reads
-# its configuration from here (FIREBIRD=<root>) and loads UDF modules only from <udf module dir>
-# (an empty <udf module dir> loads none, UdfAccess = None as the engine ships). With
-# <udr module dir>, the root's UDR engine also loads the lib*.so modules found there.
-# <root>/bin/isql is the isql that belongs to this root's engine.
-# With --server the root is one for a server of its own (tests/server): lock, temporary and log
-# folders inside the root, a security database of its own whose SYSDBA password is made here
-# and kept only in <root>/sysdba.password, and <root>/client, a root for the clients of that
-# server, which reach servers over the network only. The server's port is written by whoever
-# starts it (RemoteServicePort).
-# Usage: tools/fbroot.sh <root> <udf module dir> [<udr module dir>] [--server]
+# Makes a private root for the embedded engine: the engine runs inside the client process and
+# reads its configuration from here (FIREBIRD=<root>). It loads UDF modules only from the folder
+# given by --udf (without it none, UdfAccess = None as the engine ships), and with --udr its UDR
+# engine loads the lib*.so modules of that folder. <root>/bin/isql is the isql that belongs to
+# this root's engine. Running it again brings the root up to date.
+# Usage: tools/fbroot.sh <root> [--udf <folder>] [--udr <folder>]
 set -euo pipefail
 . "$(dirname "$0")/firebird.sh"
-server=
-args=()
-for a in "$@"; do
-    if [ "$a" = --server ]; then server=1; else args+=("$a"); fi
-done
-[ ${#args[@]} -ge 2 ] && [ ${#args[@]} -le 3 ] ||
-    { echo "usage: $0 <root> <udf module dir> [<udr module dir>] [--server]" >&2; exit 2; }
-root=${args[0]}
+usage() { echo "usage: $0 <root> [--udf <folder>] [--udr <folder>]" >&2; exit 2; }
+[ $# -ge 1 ] && [ "${1:0:2}" != -- ] || usage
+root=$1
+shift
 udf=
-[ -z "${args[1]}" ] || udf=$(cd "${args[1]}" && pwd)
 udr=
-[ ${#args[@]} -lt 3 ] || udr=$(cd "${args[2]}" && pwd)
+while [ $# -gt 0 ]; do
+    [ $# -ge 2 ] && [ -n "$2" ] || usage
+    case $1 in
+    --udf) udf=$(cd "$2" && pwd) ;;
+    --udr) udr=$(cd "$2" && pwd) ;;
+    *) usage ;;
+    esac
+    shift 2
+done
 
 version=$(fb_version)
 [ -n "$version" ] || { echo "fbroot: firebird-dev is not installed (tools/setup.sh installs it)" >&2; exit 1; }
 engine=$(fb_engine_plugin "$version")
-plugin=
-for p in /usr/lib/*/firebird/"$version"/plugins/lib"$engine".so; do
-    [ -f "$p" ] && plugin=$p && break
-done
-[ -n "$plugin" ] || { echo "fbroot: the Firebird $version engine is not installed" >&2; exit 1; }
-fbdir=$(dirname "$(dirname "$plugin")")
-# Debian 13's /usr/bin/isql-fb is a script that runs the newest isql with FIREBIRD set to the
-# system's root, so the versioned binary is called instead; Debian 12 has only the binary.
-isql=/usr/lib/firebird/$version/bin/isql-fb
-[ -x "$isql" ] || isql=/usr/bin/isql-fb
-[ "$(head -c 4 "$isql" 2>/dev/null)" = $'\x7fELF' ] ||
-    { echo "fbroot: no isql binary for Firebird $version" >&2; exit 1; }
+fbdir=$(fb_engine_dir "$version")
+[ -n "$fbdir" ] || { echo "fbroot: the Firebird $version engine is not installed" >&2; exit 1; }
+isql=$(fb_isql "$version")
+[ -n "$isql" ] || { echo "fbroot: no isql binary for Firebird $version" >&2; exit 1; }
 
 # A real copy, not a link: through links the engine reports the WIN125x character sets as not
 # installed, and the 4.0 client refuses plugins whose real path is not the one it asked for.
@@ -101,24 +91,3 @@ cat >"$root/firebird.conf" <<CONF
 UdfAccess = $access
 Providers = $engine
 CONF
-[ -n "$server" ] || exit 0
-
-mkdir -p "$root/lock" "$root/tmp" "$root/log" "$root/db" "$root/client/lock"
-cat >>"$root/firebird.conf" <<CONF
-RemoteBindAddress = 127.0.0.1
-SecurityDatabase = $root/security.fdb
-CONF
-cp -f "$fbdir/firebird.msg" "$root/client/firebird.msg"
-echo "Providers = Remote" >"$root/client/firebird.conf"
-mkdir -p "$root/client/bin"
-ln -sfn "$isql" "$root/client/bin/isql"
-
-umask 077
-password=$(od -An -N18 -tx1 /dev/urandom | tr -d ' \n')
-printf '%s' "$password" >"$root/sysdba.password"
-# The password goes to isql on its input, never on a command line; isql's output stays unseen.
-printf "CREATE DATABASE '%s';\nCREATE USER SYSDBA PASSWORD '%s';\nCOMMIT;\n" \
-    "${root//\'/\'\'}/security.fdb" "$password" |
-    env FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" FIREBIRD_TMP="$root/tmp" ISC_USER=SYSDBA \
-        "$root/bin/isql" -q -bail >/dev/null 2>&1 ||
-    { echo "fbroot: the security database in $root could not be made" >&2; exit 1; }

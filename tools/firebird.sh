@@ -30,3 +30,26 @@ fb_engine_plugin() {
     *) echo "kavro: Firebird $1 is not supported" >&2; return 1 ;;
     esac
 }
+
+# The folder of a version's engine (its plugins/, intl/ and firebird.msg), or nothing when that
+# engine is not installed.
+fb_engine_dir() {
+    local engine p
+    engine=$(fb_engine_plugin "$1") || return 1
+    for p in /usr/lib/*/firebird/"$1"/plugins/lib"$engine".so; do
+        [ -f "$p" ] && { dirname "$(dirname "$p")"; return 0; }
+    done
+    return 0
+}
+
+# The isql binary of a version, or nothing. Debian 13's /usr/bin/isql-fb is a script that runs
+# the newest isql with FIREBIRD set to the system's root, so the versioned binary comes first;
+# Debian 12 has only the binary.
+fb_isql() {
+    local isql
+    for isql in /usr/lib/firebird/"$1"/bin/isql-fb /usr/bin/isql-fb; do
+        [ -x "$isql" ] && [ "$(head -c 4 "$isql" 2>/dev/null)" = $'\x7fELF' ] &&
+            { echo "$isql"; return 0; }
+    done
+    return 0
+}

@@ -16,7 +16,14 @@ shift 2
 command=./run-tests
 [ $# -eq 0 ] || command=$(printf '%q ' "$@")
 root=${KAVRO_ROOTS:-/var/cache/kavro}/$arch-$suite
-mirror=${KAVRO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+
+. "$here/tools/apt_mirror.sh"
+# The Debian archive of this machine's own apt sources, or the one KAVRO_DEBIAN_MIRROR names.
+mirror=${KAVRO_DEBIAN_MIRROR:-$(apt_mirror)}
+[ -n "$mirror" ] || {
+    echo "inroot: no Debian archive found in this machine's apt sources; set KAVRO_DEBIAN_MIRROR" >&2
+    exit 1
+}
 case $arch in
 i386) personality=i686 ;;
 amd64) personality=x86_64 ;;
@@ -24,7 +31,8 @@ amd64) personality=x86_64 ;;
 esac
 inside() { # <command>: runs a command in the root, with nothing of this environment
     setarch "$personality" chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root LANG=C.UTF-8 KAVRO_I386=0 KAVRO_TRIXIE=0 /bin/bash -c "$1"
+        HOME=/root LANG=C.UTF-8 KAVRO_I386=0 KAVRO_TRIXIE=0 ${KAVRO_JOBS:+KAVRO_JOBS=$KAVRO_JOBS} \
+        /bin/bash -c "$1"
 }
 
 if ! command -v debootstrap >/dev/null; then

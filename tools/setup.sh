@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages kavro needs, when they are missing (Debian 12 or 13, as root or
 # through sudo), and any further packages named as arguments (run-tests asks for clang). The
-# Firebird packages are those of the version that Debian gives here; the server package that the
-# tests' own server needs is installed without starting the system's server.
+# Firebird packages are those of the version that Debian gives here. The server package, whose
+# server binary the tests' own server runs, is installed without starting the system's server,
+# and its service is then disabled for boot: no server of the machine's runs because of kavro,
+# now or after a reboot. A server package that was installed before is left as it is.
 set -euo pipefail
 . "$(dirname "$0")/firebird.sh"
 
@@ -46,3 +48,19 @@ if [ ! -e "$policy" ]; then
     trap '"${sudo[@]}" rm -f "$policy"' EXIT
 fi
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+
+# The package enabled its service for boot, both as a systemd unit and as rc?.d links; both
+# helpers come with init-system-helpers, which the package depends on, and work without a
+# running systemd. Upgrades of the package keep a service disabled so.
+for p in "${missing[@]}"; do
+    [ "$p" = "firebird$version-server" ] || continue
+    service=firebird$version
+    "${sudo[@]}" deb-systemd-helper disable "$service.service" >/dev/null 2>&1 || true
+    "${sudo[@]}" update-rc.d "$service" disable >/dev/null 2>&1 || true
+    left=$(ls /etc/rc?.d/S??"$service" /etc/systemd/system/*.wants/"$service.service" 2>/dev/null || true)
+    if [ -n "$left" ]; then
+        echo "kavro: $service is still enabled for boot:" $left >&2
+        exit 1
+    fi
+    echo "kavro: $p is installed with its service $service disabled" >&2
+done

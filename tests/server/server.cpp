@@ -108,8 +108,10 @@ Server::Server(const std::string& parent, const std::string& modules) {
         throw std::runtime_error("cannot make a server root under " + parent);
     root_ = tmpl;
     // The UDR module is built beside the UDF module: the server's root loads both.
-    if (run({KAVRO_SOURCE_DIR "/tools/fbroot.sh", root_, modules, modules, "--server"}) != 0)
-        throw std::runtime_error("tools/fbroot.sh could not make the server root " + root_);
+    if (run({KAVRO_SOURCE_DIR "/tests/server/server_root.sh", root_, "--udf", modules, "--udr",
+             modules}) != 0)
+        throw std::runtime_error("tests/server/server_root.sh could not make the server root " +
+                                 root_);
     password_ = read_file(root_ + "/sysdba.password");
     if (password_.empty())
         throw std::runtime_error("the server root has no SYSDBA password");

@@ -11,8 +11,8 @@ namespace kavro::test {
 
 class Server {
   public:
-    // Makes a fresh root in a new folder under `parent` (tools/fbroot.sh --server) that lets
-    // the engine load UDF modules from `modules`. This process becomes a client of it:
+    // Makes a fresh root in a new folder under `parent` (tests/server/server_root.sh) that lets
+    // the engine load UDF and UDR modules from `modules`. This process becomes a client of it:
     // FIREBIRD and FIREBIRD_LOCK name the client root from here on, so call this before any
     // other call into the client library, and before this process starts threads.
     Server(const std::string& parent, const std::string& modules);
