@@ -6,9 +6,13 @@ std::string sql_type(Type t, int length, const std::string& charset) {
     std::string s(traits(t).udr_sql);
     if (t != Type::cstring)
         return s;
-    s += "(" + std::to_string(length) + ")";
-    if (!charset.empty())
-        s += " CHARACTER SET " + charset;
+    s += '(';
+    s += std::to_string(length);
+    s += ')';
+    if (!charset.empty()) {
+        s += " CHARACTER SET ";
+        s += charset;
+    }
     return s;
 }
 
@@ -44,9 +48,16 @@ std::string header(const Function& f, const Lengths& l, const std::string& inden
             line += ' ';
         line += piece;
     }
+    // No arguments: the list is closed at once (an assignment of ")" to `line` sets off GCC 12's
+    // false -Wrestrict in Release builds).
     if (args.empty())
-        line = ")";
-    s += line + "\n" + indent + "    RETURNS " + result_type(f, l);
+        s += ')';
+    else
+        s += line;
+    s += '\n';
+    s += indent;
+    s += "    RETURNS ";
+    s += result_type(f, l);
     return s;
 }
 
@@ -65,9 +76,13 @@ namespace {
 
 // 1000 as 1,000, as the comments write numbers.
 std::string grouped(int n) {
-    std::string s = std::to_string(n);
-    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3)
-        s.insert(static_cast<std::size_t>(i), ",");
+    const std::string digits = std::to_string(n);
+    std::string s;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1] != '-')
+            s += ',';
+        s += digits[i];
+    }
     return s;
 }
 
