@@ -3,7 +3,7 @@
 # built-in where it has one, the PSQL function a user would write otherwise, and a trivial
 # function as the floor. Prints a markdown table (and writes it to --out FILE).
 #
-#   bench/engine.sh [--rows N] [--runs N] [--front NAME=SCRIPT]... [--out FILE]
+#   bench/engine.sh [--rows N] [--runs N] [--front NAME=SCRIPT]... [--fb4] [--out FILE]
 #
 # --rows   calls per function, a multiple of 1000 up to 1000000 (default 1000000); the 8 KB text
 #          rows make a tenth of that, the 1 MB blob rows a thousandth
@@ -12,7 +12,11 @@
 #          usual names, in a database of its own. Default: --front udf=sql/kavro.sql. A second
 #          front end is one more option, for instance
 #              bench/engine.sh --front udf=sql/kavro.sql --front udr=sql/udr/kavro.sql
-#          (the private roots load both kavro.so and libkavro_udr.so).
+#          (the private roots load both kavro.so and libkavro_udr.so). A set of the UDR
+#          declarations is a front end too: --front short=sql/udr/short/kavro.sql. A row whose
+#          text a front end's declaration does not take (8 KB through the short set) shows "–".
+# --fb4    measures the same again in Firebird 4.0, in the Debian 13 root that tools/inroot.sh
+#          makes (amd64 trixie), and adds a 4.0 column per front end, shipped configuration
 #
 # Every front end is measured twice: with the firebird.conf that tools/fbroot.sh writes (the
 # engine's defaults otherwise) and with BugcheckAbort = 1 added, which lets the engine call a
@@ -31,12 +35,18 @@ rows=1000000
 runs=5
 out=
 fronts=()
+fb4=
+values_only=
+args=("$@")
 while [ $# -gt 0 ]; do
     case $1 in
     --rows) rows=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --front) fronts+=("$2"); shift 2 ;;
     --out) out=$2; shift 2 ;;
+    --fb4) fb4=1; shift ;;
+    # What a run inside the other root hands back: "row<TAB>who<TAB>config<TAB>us" lines.
+    --values-only) values_only=1; shift ;;
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2 ;;
     esac
 done
@@ -46,7 +56,7 @@ if [ $((rows % 1000)) -ne 0 ] || [ "$rows" -lt 1000 ] || [ "$rows" -gt 1000000 ]
     exit 2
 fi
 
-"$here/tools/setup.sh"
+"$here/tools/setup.sh" >&2
 # The Release build of build/, the one users install and ./kavro uses; other builds have folders
 # of their own, so this compiles only what changed since it was last built.
 build=$("$here/tools/build.sh" release kavro kavro_udr)
@@ -54,8 +64,8 @@ build=$("$here/tools/build.sh" release kavro kavro_udr)
 work=$(mktemp -d)
 trap '[ -n "${KAVRO_BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
 # Both modules: a front end may be the UDR module's (--front udr=sql/udr/kavro.sql).
-"$here/tools/fbroot.sh" "$work/root-default" --udf "$build" --udr "$build"
-"$here/tools/fbroot.sh" "$work/root-abort" --udf "$build" --udr "$build"
+"$here/tools/fbroot.sh" "$work/root-default" --udf "$build" --udr "$build" >&2
+"$here/tools/fbroot.sh" "$work/root-abort" --udf "$build" --udr "$build" >&2
 echo "BugcheckAbort = 1" >>"$work/root-abort/firebird.conf"
 export ISC_USER=${ISC_USER:-SYSDBA}
 # The root's own isql: Debian 13's isql-fb would set FIREBIRD to the system's root.
@@ -67,6 +77,8 @@ isql() { FIREBIRD=$work/root-$1 "$work/root-$1/bin/isql" -q -bail -ch UTF8 "${@:
 # blob t.b); @n is the row's number. An empty field: none.
 n_ts="DATEADD(@n SECOND TO TIMESTAMP '2009-01-28 00:00:00')"
 s_text="'Text number ' || @n"
+# "short" rows make the --rows count over a 100-byte text: t.w in WIN1252, t.u in the database's
+# UTF8, the texts of the calls that the short set is for.
 benchmarks=(
     "trivial function (floor);all;integerabs(@n);ABS(@n);p_abs(@n)"
     "Easter Sunday;all;osterdatum(1900 + MOD(@n, 200));;p_easter(1900 + MOD(@n, 200))"
@@ -82,6 +94,12 @@ benchmarks=(
     "100 bytes of a 1 MB blob;blob;blobmid(t.b, 0, 100);SUBSTRING(t.b FROM 1 FOR 100);"
     "line 3 of a 1 MB blob;blob;blobline(t.b, 3);;"
     "position in a 1 MB blob;blob;b_strpos('kayak', t.b);POSITION('kayak' IN t.b);"
+    "upper case of 100 bytes;short;KV_UPPER(t.w);UPPER(t.w);"
+    "100 bytes padded to 110;short;padleft(t.w, '0', 110);LPAD(t.w, 110, '0');"
+    "replaced in 100 bytes;short;KV_REPLACE(t.w, 'e', 'E');REPLACE(t.w, 'e', 'E');"
+    "position in 100 bytes;short;strpos('kayak', t.w);POSITION('kayak' IN t.w);"
+    "MD5 of 100 bytes;short;encryptmd5(t.u);;"
+    "a number in words;all;numinwords(@n + 0.5e0, 1, 'de');;"
 )
 
 # The PSQL functions a user would write without the library, and the data of the long rows.
@@ -144,6 +162,7 @@ BEGIN
 END^
 SET TERM ; ^
 CREATE TABLE texts (s VARCHAR(8000) CHARACTER SET WIN1252);
+CREATE TABLE short_texts (w VARCHAR(100) CHARACTER SET WIN1252, u VARCHAR(100));
 CREATE TABLE blobs (b BLOB SUB_TYPE TEXT CHARACTER SET WIN1252);
 COMMIT;
 SET TERM ^ ;
@@ -161,6 +180,7 @@ BEGIN
         i = i + 1;
     END
     INSERT INTO texts VALUES (:w);
+    INSERT INTO short_texts VALUES (SUBSTRING(:w FROM 1 FOR 100), SUBSTRING(:w FROM 1 FOR 100));
     i = 0;
     WHILE (i < 132) DO
     BEGIN
@@ -180,6 +200,7 @@ query() { # <rows kind> <expression or *> <count>
     case $1 in
     text) count=$((count / 10)); from=" CROSS JOIN texts t" ;;
     blob) count=$((count / 1000)); from=" CROSS JOIN blobs t" ;;
+    short) from=" CROSS JOIN short_texts t" ;;
     esac
     local a=$((count < 1000 ? count : 1000))
     local b=$((count / a))
@@ -201,6 +222,23 @@ for f in "${fronts[@]}"; do
     isql default -i "$script" "$db" >/dev/null
     setup_sql | isql default "$db" >/dev/null
 done
+# The rows each front end's declarations take: a call that fails on one row (a text longer than
+# the declaration) is left out of that front end's runs.
+skipped=$work/skipped
+: >"$skipped"
+for f in "${fronts[@]}"; do
+    name=${f%%=*}
+    for i in "${!benchmarks[@]}"; do
+        IFS=';' read -r _ kind kavro _ <<<"${benchmarks[$i]}"
+        if ! query "$kind" "$kavro" 1000 | sed 's/n < [0-9]*)/n < 0)/g' |
+            isql default "$work/$name.fdb" >/dev/null 2>&1; then
+            echo "$i|$name" >>"$skipped"
+            echo "engine.sh: $name does not take row $i (${benchmarks[$i]%%;*})" >&2
+        fi
+    done
+done
+takes() { ! grep -qx "$1|$2" "$skipped"; } # <row> <front end>
+
 version=$(echo "SELECT RDB\$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM RDB\$DATABASE;" |
     isql default "$work/${fronts[0]%%=*}.fdb" | awk 'NF == 1 && $1 ~ /^[0-9.]+$/ {print $1}')
 
@@ -214,14 +252,16 @@ for ((run = 0; run < runs; run++)); do
         for f in "${fronts[@]}"; do
             name=${f%%=*}
             keys=() sqls=()
-            for kind in all text blob; do
+            for kind in all text blob short; do
                 keys+=("$kind|base|$config")
                 sqls+=("$(query "$kind" "*" "$rows")")
             done
             for i in "${!benchmarks[@]}"; do
                 IFS=';' read -r _ kind kavro builtin psql <<<"${benchmarks[$i]}"
-                keys+=("$i|$name|$config")
-                sqls+=("$(query "$kind" "$kavro" "$rows")")
+                if takes "$i" "$name"; then
+                    keys+=("$i|$name|$config")
+                    sqls+=("$(query "$kind" "$kavro" "$rows")")
+                fi
                 if [ "$config" = default ] && [ "$f" = "${fronts[0]}" ]; then
                     [ -z "$builtin" ] || { keys+=("$i|builtin|$config"); sqls+=("$(query "$kind" "$builtin" "$rows")"); }
                     [ -z "$psql" ] || { keys+=("$i|psql|$config"); sqls+=("$(query "$kind" "$psql" "$rows")"); }
@@ -243,7 +283,7 @@ for ((run = 0; run < runs; run++)); do
             } >"$work/session.sql"
             echo "engine.sh: run $((run + 1)) of $runs, $name, $config configuration" >&2
             isql "$config" -i "$work/session.sql" "$work/$name.fdb" |
-                awk '/^Elapsed time/ {print $3}' >"$work/elapsed"
+                awk '/^Elapsed time/ { sub(/.*= */, ""); print $1 }' >"$work/elapsed"
             if [ "$(wc -l <"$work/elapsed")" -ne "$n" ]; then
                 echo "engine.sh: a statement gave no time" >&2
                 exit 1
@@ -275,9 +315,45 @@ per_call() { # <row> <who> <config>: microseconds per call, net of the row sourc
         x = (t - b) * 1e6 / n; if (x < 0) x = 0
         printf (x < 1 ? "%.2f" : x < 100 ? "%.1f" : "%.0f"), x }'
 }
+# A run inside the other root hands its figures back and stops here.
+whos=()
+for f in "${fronts[@]}"; do whos+=("${f%%=*}"); done
+whos+=(builtin psql)
+if [ -n "$values_only" ]; then
+    echo "version			$version"
+    for i in "${!benchmarks[@]}"; do
+        for who in "${whos[@]}"; do
+            for config in default abort; do
+                echo "$i	$who	$config	$(per_call "$i" "$who" "$config")"
+            done
+        done
+    done
+    exit 0
+fi
+# The same in Firebird 4.0: this script again, in the Debian 13 root, with the same options.
+fb4_values=$work/fb4
+if [ -n "$fb4" ]; then
+    inner=()
+    for ((k = 0; k < ${#args[@]}; k++)); do
+        case ${args[$k]} in
+        --fb4) ;;
+        --out) k=$((k + 1)) ;;
+        *) inner+=("${args[$k]}") ;;
+        esac
+    done
+    echo "engine.sh: the same in Firebird 4.0 (tools/inroot.sh amd64 trixie)" >&2
+    "$here/tools/inroot.sh" amd64 trixie bench/engine.sh "${inner[@]}" --values-only >"$fb4_values" ||
+        echo "engine.sh: the run in Firebird 4.0 failed; its columns stay empty" >&2
+    version4=$(awk -F '\t' '$1 == "version" {print $4}' "$fb4_values")
+fi
+fb4_call() { awk -F '\t' -v i="$1" -v w="$2" '$1 == i && $2 == w && $3 == "default" {print $4}' "$fb4_values"; }
+# A cost as a multiple of the row's floor (the trivial function, row 0), for the short-text rows.
+times_floor() { # <us> <floor us>
+    awk -v x="$1" -v f="$2" 'BEGIN { if (x == "–" || f == "–" || f == 0) print "–"; else printf "%.2f", x / f }'
+}
 {
-    echo "Embedded Firebird $version, $(date -u +%Y-%m-%d), $rows calls per function (8 KB" \
-        "texts: $((rows / 10)), 1 MB blobs: $((rows / 1000))), medians of $runs runs;" \
+    echo "Embedded Firebird $version${fb4:+ and $version4}, $(date -u +%Y-%m-%d), $rows calls per" \
+        "function (8 KB texts: $((rows / 10)), 1 MB blobs: $((rows / 1000))), medians of $runs runs;" \
         "microseconds per call, less the row source."
     echo
     head="| function |"
@@ -286,6 +362,7 @@ per_call() { # <row> <who> <config>: microseconds per call, net of the row sourc
         name=${f%%=*}
         head+=" kavro ${name^^} | kavro ${name^^}, BugcheckAbort = 1 |"
         rule+="---:|---:|"
+        [ -z "$fb4" ] || { head+=" kavro ${name^^}, $version4 |"; rule+="---:|"; }
     done
     echo "$head built-in | | PSQL |"
     echo "$rule---:|---|---:|"
@@ -298,9 +375,33 @@ per_call() { # <row> <who> <config>: microseconds per call, net of the row sourc
         for f in "${fronts[@]}"; do
             name=${f%%=*}
             line+=" $(per_call "$i" "$name" default) | $(per_call "$i" "$name" abort) |"
+            [ -z "$fb4" ] || line+=" $(fb4_call "$i" "$name") |"
         done
         bname=${builtin%%(*}
         line+=" $(per_call "$i" builtin default) | ${bname:+\`$bname\`} | $(per_call "$i" psql default) |"
+        echo "$line"
+    done
+    # The calls on short texts against the floor of their own front end and engine.
+    echo
+    head="| call, as a multiple of the trivial function |"
+    rule="|---|"
+    for f in "${fronts[@]}"; do
+        name=${f%%=*}
+        head+=" ${name^^} |"
+        rule+="---:|"
+        [ -z "$fb4" ] || { head+=" ${name^^}, $version4 |"; rule+="---:|"; }
+    done
+    echo "$head"
+    echo "$rule"
+    for i in "${!benchmarks[@]}"; do
+        IFS=';' read -r label kind kavro _ <<<"${benchmarks[$i]}"
+        [ "$kind" = short ] || [ "$i" -eq 3 ] || [[ $kavro == numinwords* ]] || continue
+        line="| $label |"
+        for f in "${fronts[@]}"; do
+            name=${f%%=*}
+            line+=" $(times_floor "$(per_call "$i" "$name" default)" "$(per_call 0 "$name" default)") |"
+            [ -z "$fb4" ] || line+=" $(times_floor "$(fb4_call "$i" "$name")" "$(fb4_call 0 "$name")") |"
+        done
         echo "$line"
     done
 } | tee ${out:+"$out"}

@@ -4,13 +4,17 @@
 # tools/inroot.sh amd64 trixie the build on Debian 13 in Firebird 4.0. Each root is made once
 # with debootstrap and kept in KAVRO_ROOTS (default /var/cache/kavro) as <arch>-<suite>, with
 # the packages that tools/setup.sh installs. Needs root. Works from a git checkout and from an
-# unpacked source archive alike.
-# Usage: tools/inroot.sh <arch> <suite>
+# unpacked source archive alike. With a command, runs that in the copy of the sources instead of
+# the suite (tools/inroot.sh amd64 trixie bench/engine.sh --runs 3): its output is this script's.
+# Usage: tools/inroot.sh <arch> <suite> [command...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-[ $# -eq 2 ] || { echo "usage: $0 <arch> <suite>" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 <arch> <suite> [command...]" >&2; exit 2; }
 arch=$1
 suite=$2
+shift 2
+command=./run-tests
+[ $# -eq 0 ] || command=$(printf '%q ' "$@")
 root=${KAVRO_ROOTS:-/var/cache/kavro}/$arch-$suite
 
 . "$here/tools/apt_mirror.sh"
@@ -82,8 +86,12 @@ if ! ls -d "$root"/src/kavro-* 2>/dev/null | grep -qv "/kavro-$$\$"; then
     rm -rf "$root/tmp/firebird"
 fi
 # Packages are installed while the lock is held: two runs never meet in the root's apt.
-inside "test \"\$(dpkg --print-architecture)\" = $arch && $work/tools/setup.sh"
+inside "test \"\$(dpkg --print-architecture)\" = $arch && $work/tools/setup.sh" >&2
 flock -u 9
 
-echo "kavro: the whole suite, $arch $suite" >&2
-inside "cd $work && ./run-tests"
+if [ "$command" = ./run-tests ]; then
+    echo "kavro: the whole suite, $arch $suite" >&2
+else
+    echo "kavro: $command in the $arch $suite root" >&2
+fi
+inside "cd $work && $command"

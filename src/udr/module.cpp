@@ -232,16 +232,22 @@ std::optional<Field> field_of(Status* st, Firebird::IMessageMetadata* m, unsigne
                  cs};
 }
 
-// A text declared without a character set has the database's: any, as long as it holds
-// `length` characters.
+// A text may be declared shorter than the module's: the module takes every length from the
+// message the engine lays out, and a shorter declaration is the database's choice of limit
+// (sql/udr/short/, or one of its own), which costs less per call. Longer than the module's is
+// refused. A text declared without a character set has the database's: any.
 bool matches(const Field& f, Type type, unsigned length, unsigned charset) {
     if (f.type != type)
         return false;
     if (type != Type::cstring)
         return true;
-    if (charset == model::database_charset)
-        return f.length == length;
-    return f.length == length && f.charset == charset;
+    if (f.length < 1 || f.length > length)
+        return false;
+    return charset == model::database_charset || f.charset == charset;
+}
+
+std::string takes(Type type, unsigned length, unsigned charset) {
+    return (type == Type::cstring ? "at most " : "") + sql_text(type, length, charset);
 }
 
 std::string described(const std::optional<Field>& f) {
@@ -282,8 +288,7 @@ void check_declaration(Status* st, const Function& f, Firebird::IRoutineMetadata
             if (!got || !matches(*got, a.type, a.length, a.charset))
                 problem = std::string("argument ") + std::to_string(i + 1) +
                           std::string(" is declared ") + described(got) +
-                          std::string(", the module takes ") +
-                          sql_text(a.type, a.length, a.charset);
+                          std::string(", the module takes ") + takes(a.type, a.length, a.charset);
         }
     }
     if (problem.empty()) {
@@ -292,7 +297,7 @@ void check_declaration(Status* st, const Function& f, Firebird::IRoutineMetadata
         const auto got = m == 1 ? field_of(st, out, 0) : std::nullopt;
         if (!got || !matches(*got, r.type, r.length, r.charset))
             problem = std::string("the result is declared ") + described(got) +
-                      ", the module returns " + sql_text(r.type, r.length, r.charset);
+                      ", the module returns " + takes(r.type, r.length, r.charset);
     }
     if (!problem.empty()) {
         const std::string text = std::string("kavro: ") + md->getName(st) +

@@ -244,8 +244,24 @@ FrontEnd front_end() {
     throw std::runtime_error(std::string("KAVRO_FRONT_END is udf or udr, not ") + v);
 }
 
+std::string profile() {
+    const char* v = std::getenv("KAVRO_PROFILE");
+    const std::string p = v && *v && std::string(v) != "full" ? v : "";
+    if (p.empty())
+        return p;
+    if (front_end() != FrontEnd::udr)
+        throw std::runtime_error(
+            "KAVRO_PROFILE is a set of UDR declarations: set KAVRO_FRONT_END=udr");
+    if (!std::filesystem::exists(sql_dir() + "/udr/" + p + "/kavro.sql"))
+        throw std::runtime_error("KAVRO_PROFILE names no set of sql/udr/: " + p);
+    return p;
+}
+
 std::string script(const std::string& name) {
-    return sql_dir() + (front_end() == FrontEnd::udr ? "/udr/" : "/") + name;
+    if (front_end() != FrontEnd::udr)
+        return sql_dir() + "/" + name;
+    const std::string p = profile();
+    return sql_dir() + "/udr/" + (p.empty() ? "" : p + "/") + name;
 }
 
 Connection connection() {

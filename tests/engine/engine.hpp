@@ -128,8 +128,11 @@ std::string test_dir();
 // function through its declaration runs both ways.
 enum class FrontEnd { udf, udr };
 FrontEnd front_end();
-// A script of the front end under test, by its name below sql/ or sql/udr/ (kavro.sql,
-// kavro_drop.sql, extra/blob_load.sql).
+// The set of UDR declarations under test: "" for the full set (sql/udr/), or with
+// KAVRO_PROFILE=short the short set (sql/udr/short/). Only the UDRs come in sets.
+std::string profile();
+// A script of the front end (and set) under test, by its name below sql/, sql/udr/ or
+// sql/udr/<set>/ (kavro.sql, kavro_drop.sql, extra/blob_load.sql).
 std::string script(const std::string& name);
 
 } // namespace kavro::test

@@ -53,15 +53,19 @@ TEST(EngineFrontEnds, UdrDeclarationsAreCheckedAgainstTheModule) {
          "argument 2 is declared another type"},
         {"(a TIMESTAMP, b INTEGER) RETURNS DATE EXTERNAL NAME 'kavro_udr!addday'",
          "the result is declared DATE, the module returns TIMESTAMP"},
-        {"(a VARCHAR(100) CHARACTER SET WIN1252) RETURNS SMALLINT EXTERNAL NAME 'kavro_udr!ord'",
-         "argument 1 is declared VARCHAR(100) CHARACTER SET WIN1252"},
+        {"(a VARCHAR(32733) CHARACTER SET WIN1252) RETURNS SMALLINT EXTERNAL NAME "
+         "'kavro_udr!ord'",
+         "argument 1 is declared VARCHAR(32733) CHARACTER SET WIN1252, the module takes at most "
+         "VARCHAR(32732) CHARACTER SET WIN1252"},
+        {"(a VARCHAR(100) CHARACTER SET WIN1251) RETURNS SMALLINT EXTERNAL NAME 'kavro_udr!ord'",
+         "argument 1 is declared VARCHAR(100) CHARACTER SET WIN1251"},
         {"(a VARCHAR(255) CHARACTER SET WIN1252) RETURNS VARCHAR(22) CHARACTER SET WIN1252 "
          "EXTERNAL NAME 'kavro_udr!compressuuid'",
-         "the module takes VARCHAR(255) CHARACTER SET UTF8"},
+         "the module takes at most VARCHAR(255) CHARACTER SET UTF8"},
         {"(a VARCHAR(255) CHARACTER SET WIN1252) RETURNS VARCHAR(100) CHARACTER SET WIN1252 "
          "EXTERNAL NAME 'kavro_udr!soundex'",
          "the result is declared VARCHAR(100) CHARACTER SET WIN1252, the module returns "
-         "VARCHAR(5)"},
+         "at most VARCHAR(5)"},
     };
     for (const auto& c : wrong) {
         const std::string err =
@@ -76,6 +80,14 @@ TEST(EngineFrontEnds, UdrDeclarationsAreCheckedAgainstTheModule) {
                             "EXTERNAL NAME 'kavro_udr!addday' ENGINE UDR;"),
               "");
     EXPECT_EQ(db.eval("fine(TIMESTAMP '2004-02-28 10:30:00', 1)"), "2004-02-29 10:30:00.0000");
+    // Shorter than the module's is the database's choice: it answers, and a text over it fails.
+    EXPECT_EQ(isql_says(db, "CREATE FUNCTION short_upper (a VARCHAR(10) CHARACTER SET WIN1252) "
+                            "RETURNS VARCHAR(10) CHARACTER SET WIN1252 "
+                            "EXTERNAL NAME 'kavro_udr!upper' ENGINE UDR;"),
+              "");
+    EXPECT_EQ(db.eval("short_upper('abcdefghij')"), "ABCDEFGHIJ");
+    EXPECT_TRUE(contains(db.error_of("SELECT short_upper('abcdefghijk') FROM RDB$DATABASE"),
+                         "string right truncation"));
 }
 
 // A blob reaches the bodies as the bytes it holds, whatever its character set and the
@@ -177,7 +189,10 @@ std::string in_package(const std::string& expr, const std::set<std::string>& nam
 // the functions, and one grant lets every user call it.
 TEST(EngineFrontEnds, PackageAnswersEveryExample) {
     Database db("UTF8", false);
-    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/kavro_package.sql"), 0);
+    // The package of the set under test (KAVRO_PROFILE), the full one in the UDF pass.
+    const std::string set = kavro::test::sql_dir() + "/udr/" +
+                            (kavro::test::profile().empty() ? "" : kavro::test::profile() + "/");
+    ASSERT_EQ(db.run_script(set + "kavro_package.sql"), 0);
     std::set<std::string> names;
     for (const auto& f : kavro::manifest::functions) {
         std::string key = f.name;
@@ -215,7 +230,7 @@ TEST(EngineFrontEnds, PackageAnswersEveryExample) {
     EXPECT_EQ(db.error_as("CLERK", "EXECUTE BLOCK AS DECLARE v VARCHAR(40); BEGIN "
                                    "v = KAVRO.version(); END"),
               "");
-    ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/kavro_package_drop.sql"), 0);
+    ASSERT_EQ(db.run_script(set + "kavro_package_drop.sql"), 0);
     EXPECT_EQ(db.one("SELECT COUNT(*) FROM RDB$PACKAGES WHERE RDB$PACKAGE_NAME = 'KAVRO'"), "0");
 }
 

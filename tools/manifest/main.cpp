@@ -248,8 +248,11 @@ std::string reference(const std::vector<Family>& fams) {
          "is declared as `KV_<name>`. Answers are shown as the tests read them: timestamps "
          "with four digits of fraction, doubles with 17 significant digits, texts in quotes. "
          "Each function shows its UDF declaration first and, as \"UDR:\", that of the UDR "
-         "module, whose text lengths follow the length policy of the README; both give the "
-         "same answers.\n\n"
+         "module's full set (`sql/udr/`), whose text lengths follow the length policy of the "
+         "README; "
+         "where the short set (`sql/udr/short/`, docs/lengths.md) declares shorter texts, its "
+         "declaration follows as \"UDR, short set\": a longer text fails there with \"string "
+         "right truncation\". All give the same answers.\n\n"
       << "## Families\n\n";
     for (const auto& fam : fams)
         o << "- [" << fam.name << "](#" << fam.name << ") (" << fam.functions.size() << ")\n";
@@ -261,7 +264,12 @@ std::string reference(const std::vector<Family>& fams) {
             o << "\n### " << f.name << "\n\n`" << signature(f) << "`\n\n" << f.does << "\n\n";
             // A list, so that each note stays a line of its own.
             o << "- NULL: " << null_rule(f) << "\n";
-            o << "- UDR: `" << udr::signature(f) << "`.\n";
+            o << "- UDR: `" << udr::signature(f, udr::profiles().front()) << "`.\n";
+            for (const auto& p : udr::profiles())
+                if (p.most_bytes &&
+                    udr::signature(f, p) != udr::signature(f, udr::profiles().front()))
+                    o << "- UDR, " << p.name << " set (`" << p.dir.substr(4) << "/`): `"
+                      << udr::signature(f, p) << "`.\n";
             if (f.entry != lower(f.name))
                 o << "- Entry point: `" << f.entry << "`.\n";
             for (const auto& old : f.formerly)

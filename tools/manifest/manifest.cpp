@@ -312,7 +312,8 @@ std::string plain_type(const std::string& sql) {
     std::string s = sql;
     for (const std::string_view word : {std::string_view("NULL"), traits(ResultKind::boxed).udf_sql,
                                         traits(ResultKind::by_value).udf_sql}) {
-        const std::string x = " " + std::string(word);
+        std::string x(1, ' ');
+        x += word;
         if (s.size() > x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0)
             s.erase(s.size() - x.size());
     }

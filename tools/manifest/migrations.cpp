@@ -41,14 +41,14 @@ std::string former_to_udr(const Function& f, const FormerName& old) {
            "\n        AND RDB$PACKAGE_NAME IS NULL AND RDB$MODULE_NAME = 'kavro')) THEN\n"
            "    BEGIN\n"
            "        EXECUTE STATEMENT " +
-           nested(bare(create(renamed(f, engines::quoted(old.name)), "CREATE OR ALTER"))) +
+           nested(bare(create(renamed(f, engines::quoted(old.name)), "CREATE OR ALTER", profiles().front()))) +
            ";\n"
            "        IF (NOT EXISTS (SELECT 1 FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = " +
            sql_quote(upper(f.name)) +
            "\n            AND RDB$PACKAGE_NAME IS NULL)) THEN\n"
            "        BEGIN\n"
            "            EXECUTE STATEMENT " +
-           nested(bare(create(f, "CREATE"))) +
+           nested(bare(create(f, "CREATE", profiles().front()))) +
            ";\n"
            "            EXECUTE STATEMENT " +
            nested("COMMENT ON FUNCTION " + f.name + " IS " + sql_quote(f.does)) +
@@ -74,7 +74,7 @@ std::string to_udr_script(const std::vector<Family>& fams, const std::filesystem
     for (const auto& fam : fams) {
         functions += "\n-- ==== " + fam.name + "\n\n";
         for (const auto& f : fam.functions) {
-            std::string ddl = create(f, "CREATE OR ALTER");
+            std::string ddl = create(f, "CREATE OR ALTER", profiles().front());
             ddl.pop_back(); // the newline
             ddl.pop_back(); // the semicolon
             functions +=

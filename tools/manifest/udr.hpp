@@ -23,6 +23,10 @@
 // than a CSTRING does, except that the engine cuts trailing blanks to fit without a word, for both
 // front ends alike. Results keep the UDF length (at most 32,765): a longer result fails the call.
 //
+// Those are the lengths of the full set (sql/udr/), which the module takes. The other sets of
+// declarations (profiles(): the short set, sql/udr/short/) cut every text of the full set to
+// their limit in bytes; the same script writers write each set into its folder.
+//
 // A manifest row changes the rule with a field `udr`, one entry per SQL argument, then
 // optionally `-> <result>`: `-` for an argument that is no text, `=` for the rule, `short`, or a
 // number of characters.
@@ -54,8 +58,26 @@ struct Lengths {
 // The SQL arguments of a UDR: the UDF's, less the output blob of a blob result.
 std::vector<Arg> sql_args(const Function& f);
 
-// The lengths the policy gives a function; throws std::runtime_error for a faulty `udr` field.
+// A set of UDR declarations of the whole library, written to a folder of its own: the same
+// functions under the same names, with texts of other lengths. The first is the full set, whose
+// lengths the module takes; a declaration may be shorter than the module's, never longer, so any
+// set is a choice of the database, not of the build. A set other than the full one is the full
+// set's lengths, no text longer than `most_bytes` bytes (a character of the database's
+// character set counted at its widest).
+struct Profile {
+    std::string name;   // "full", "short"
+    std::string dir;    // its scripts, below the source dir: sql/udr, sql/udr/short
+    int most_bytes = 0; // 0: the full set
+};
+
+// Every set, the full one first.
+const std::vector<Profile>& profiles();
+
+// The lengths the policy gives a function in the full set; throws std::runtime_error for a faulty
+// `udr` field, and for a layout in the engine's window of slow input messages.
 Lengths lengths_of(const Function& f);
+// The lengths of a function in a set.
+Lengths lengths_of(const Function& f, const Profile& p);
 
 // The input message's length in bytes, as the engine lays it out, for texts of these lengths
 // (a text of the database's character set counted at 4 bytes a character, as in UTF8).
@@ -72,7 +94,7 @@ scripts(const std::vector<Family>& fams,
         const std::function<std::string(const Function&)>& udf_declaration,
         const std::filesystem::path& templates);
 
-// The UDR form of a function for the reference: its SQL arguments and result.
-std::string signature(const Function& f);
+// The UDR form of a function for the reference: its SQL arguments and result, in a set.
+std::string signature(const Function& f, const Profile& p);
 
 } // namespace manifest::udr

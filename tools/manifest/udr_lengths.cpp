@@ -32,6 +32,8 @@ int bytes_per_char(const std::string& charset) {
 // 32,754; above about 32,850 it is fast again); 32,736 keeps clear of it for every shape
 // measured (bench/engine.sh --front udr=sql/udr/kavro.sql shows the shipped declarations).
 constexpr int fast_message = 32736;
+// Where the slow window ends: larger messages are fast again, but none is made, as a margin.
+constexpr int slow_window_end = 32850;
 
 int align(int offset, int to) {
     return (offset + to - 1) / to * to;
@@ -46,6 +48,30 @@ std::pair<int, int> field_shape(const Arg& a, int length) {
 }
 
 } // namespace
+
+const std::vector<Profile>& profiles() {
+    // The short set: a text of 1,000 bytes costs a call about 0.03 us on 3.0 (bench/lengths.sh),
+    // so a call on a short text stays within half the trivial UDR's cost again, on 3.0 and 4.0;
+    // 1,000 characters hold any name, code, address or line of text.
+    static const std::vector<Profile> all = {
+        {"full", "sql/udr", 0},
+        {"short", "sql/udr/short", 1000},
+    };
+    return all;
+}
+
+Lengths lengths_of(const Function& f, const Profile& p) {
+    Lengths l = lengths_of(f);
+    if (p.most_bytes == 0)
+        return l;
+    const auto args = sql_args(f);
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (l.args[i])
+            l.args[i] = std::min(l.args[i], p.most_bytes / bytes_per_char(args[i].charset));
+    if (l.result)
+        l.result = std::min(l.result, p.most_bytes / bytes_per_char(f.result.charset));
+    return l;
+}
 
 std::vector<Arg> sql_args(const Function& f) {
     std::vector<Arg> args = f.args;
@@ -125,8 +151,14 @@ Lengths lengths_of(const Function& f) {
         int cap = most;
         while (cap > 0 && message_length(f, with(cap)) > fast)
             --cap;
+        // Lengths the manifest names outright are not shrunk: a layout they put over the fast
+        // size is refused rather than shipped slow.
         if (cap <= short_text)
-            fail(f, "udr: the texts do not fit the engine's fast message; name some short");
+            fail(f, "udr: the input message of " + std::to_string(message_length(f, l.args)) +
+                        " bytes is over the " + std::to_string(fast) +
+                        " the engine handles fast (Firebird 3.0 is slow from about 32754 to " +
+                        std::to_string(slow_window_end) +
+                        " bytes): declare its texts shorter, or name some short");
         l.args = with(cap);
     }
     if (f.result.type == Type::cstring && f.result.kind != ResultKind::blob_parameter) {

@@ -17,7 +17,7 @@ std::vector<Function> members(const Function& f) {
 
 } // namespace
 
-std::string package_script(const std::vector<Family>& fams) {
+std::string package_script(const std::vector<Family>& fams, const Profile& p) {
     std::string s =
         R"(-- kavro: declares every function of the library as one package, KAVRO, of UDRs: called as
 -- KAVRO.ADDDAY(...), granted once (GRANT EXECUTE ON PACKAGE KAVRO), and beside any function of
@@ -25,9 +25,11 @@ std::string package_script(const std::vector<Family>& fams) {
 -- members too, declared quoted so that the package is the same on every engine; call them by
 -- their new names (KAVRO.KV_QUARTER) on engines that took the old ones for keywords. Generated from manifest/ (cmake --build <build> --target manifest).
 --
---   isql-fb -i udr/kavro_package.sql <database>
+--   isql-fb -i )" +
+        folder(p) +
+        R"(/kavro_package.sql <database>
 --
-)" + std::string(rules) +
+)" + rules(p) +
         R"(-- * blob_load is not in the package: see extra/blob_load.sql.
 
 SET AUTODDL OFF;
@@ -39,7 +41,7 @@ BEGIN
 )";
     each(fams, false, [&](const Family&, const Function& f) {
         for (const auto& g : members(f)) {
-            const Lengths l = lengths_of(g);
+            const Lengths l = lengths_of(g, p);
             const std::string lead = "  FUNCTION " + g.name + " ";
             s += lead + header(g, l, "  ", lead.size()) +
                  (g.deterministic ? " DETERMINISTIC" : "") + ";\n";
@@ -48,7 +50,7 @@ BEGIN
     s += "END^\n\nCREATE PACKAGE BODY KAVRO\nAS\nBEGIN\n";
     each(fams, false, [&](const Family&, const Function& f) {
         for (const auto& g : members(f)) {
-            const Lengths l = lengths_of(g);
+            const Lengths l = lengths_of(g, p);
             const std::string lead = "  FUNCTION " + g.name + " ";
             s += lead + header(g, l, "  ", lead.size()) +
                  (g.deterministic ? " DETERMINISTIC" : "") + "\n      " + external_name(g) + ";\n";
@@ -59,8 +61,9 @@ BEGIN
     return s;
 }
 
-std::string package_drop_script() {
-    return "-- kavro: drops the package that udr/kavro_package.sql declares.\n\n"
+std::string package_drop_script(const Profile& p) {
+    return "-- kavro: drops the package that " + folder(p) +
+           "/kavro_package.sql declares.\n\n"
            "DROP PACKAGE BODY KAVRO;\nDROP PACKAGE KAVRO;\n\nCOMMIT;\n";
 }
 

@@ -23,31 +23,35 @@ std::string rights(const std::vector<Family>& fams, bool opt_in) {
 }
 
 // A function's UDR declaration with its description.
-std::string declared(const Function& f) {
-    return create(f, "CREATE") + "COMMENT ON FUNCTION " + f.name + " IS " + sql_quote(f.does) +
+std::string declared(const Function& f, const Profile& p) {
+    return create(f, "CREATE", p) + "COMMENT ON FUNCTION " + f.name + " IS " + sql_quote(f.does) +
            ";\n";
 }
 
 // Its former names, declared only where the engine still parses them.
-std::string former_declarations(const Function& f) {
+std::string former_declarations(const Function& f, const Profile& p) {
     std::string s;
     for (const auto& old : f.formerly)
         s += engines::former_comment(f, old) +
              engines::standalone(engines::execute_if(
-                 engines::parses(old), engines::statements(declared(renamed(f, old.name)))));
+                 engines::parses(old), engines::statements(declared(renamed(f, old.name), p))));
     return s;
 }
 
-std::string declare_script(const std::vector<Family>& fams) {
+std::string declare_script(const std::vector<Family>& fams, const Profile& p) {
+    const bool full = p.most_bytes == 0;
     std::string s =
         R"(-- kavro: declares every function of the library in the current database, as UDRs: the
 -- functions of the UDR module libkavro_udr.so in the engine's plugins/udr folder, which needs
 -- no UdfAccess. Generated from manifest/ (cmake --build <build> --target manifest).
 --
---   isql-fb -i udr/kavro.sql <database>
+--   isql-fb -i )" +
+        folder(p) +
+        R"(/kavro.sql <database>
 --
-)" + std::string(rules) +
-        R"(-- * Rights: every function is granted to PUBLIC at the end, as in ../kavro.sql.
+)" + rules(p) +
+        R"(-- * Rights: every function is granted to PUBLIC at the end, as in )" +
+        (full ? "../kavro.sql" : "../../kavro.sql") + R"(.
 --
 -- The file reader blob_load is not declared here: see extra/blob_load.sql.
 
@@ -57,14 +61,15 @@ SET AUTODDL OFF;
         s += "\n-- ==== " + fam.name + "\n\n";
         for (const auto& f : fam.functions)
             if (!f.opt_in)
-                s += declared(f) + former_declarations(f);
+                s += declared(f, p) + former_declarations(f, p);
     }
     s += "\nCOMMIT;\n\n-- ==== rights\n\n" + rights(fams, false) + "\nCOMMIT;\n";
     return s;
 }
 
-std::string drop_script(const std::vector<Family>& fams) {
-    std::string s = "-- kavro: drops every function that udr/kavro.sql declares.\n\n"
+std::string drop_script(const std::vector<Family>& fams, const Profile& p) {
+    std::string s = "-- kavro: drops every function that " + folder(p) +
+                    "/kavro.sql declares.\n\n"
                     "SET AUTODDL OFF;\n\n";
     each(fams, false,
          [&](const Family&, const Function& f) { s += "DROP FUNCTION " + f.name + ";\n"; });
@@ -83,29 +88,29 @@ std::string drop_script(const std::vector<Family>& fams) {
 }
 
 // One family's script: its functions as in kavro.sql, then granted.
-std::string family_script(const Family& fam) {
-    std::string s =
-        "-- kavro: declares the family " + fam.name +
-        " as UDRs of libkavro_udr.so in the current database,\n"
-        "-- and grants its functions to PUBLIC. The declarations are those of udr/kavro.sql, "
-        "whose rules\n"
-        "-- hold for them; the family's own notes are in families/" +
-        fam.name +
-        ".sql. Generated from\n"
-        "-- manifest/ (cmake --build <build> --target manifest).\n"
-        "--\n"
-        "--   isql-fb -i udr/families/" +
-        fam.name + ".sql <database>\n\nSET AUTODDL OFF;\n\n";
+std::string family_script(const Family& fam, const Profile& p) {
+    std::string s = "-- kavro: declares the family " + fam.name +
+                    " as UDRs of libkavro_udr.so in the current database,\n"
+                    "-- and grants its functions to PUBLIC. The declarations are those of " +
+                    folder(p) +
+                    "/kavro.sql, whose rules\n"
+                    "-- hold for them; the family's own notes are in families/" +
+                    fam.name +
+                    ".sql. Generated from\n"
+                    "-- manifest/ (cmake --build <build> --target manifest).\n"
+                    "--\n"
+                    "--   isql-fb -i " +
+                    folder(p) + "/families/" + fam.name + ".sql <database>\n\nSET AUTODDL OFF;\n\n";
     for (const auto& f : fam.functions)
         if (!f.opt_in)
-            s += declared(f) + former_declarations(f);
+            s += declared(f, p) + former_declarations(f, p);
     return s + family_rights(fam);
 }
 
-std::string opt_in_script(const Function& f) {
+std::string opt_in_script(const Function& f, const Profile& p) {
     return lines(f.lead) +
            "--\n-- Through the UDR module: the same function, with the same rights to choose.\n\n" +
-           declared(f) + former_declarations(f) + "\nCOMMIT;\n";
+           declared(f, p) + former_declarations(f, p) + "\nCOMMIT;\n";
 }
 
 } // namespace
@@ -115,19 +120,23 @@ scripts(const std::vector<Family>& fams,
         const std::function<std::string(const Function&)>& udf_declaration,
         const std::filesystem::path& templates) {
     std::map<std::string, std::string> out;
-    out["sql/udr/kavro.sql"] = declare_script(fams);
-    out["sql/udr/kavro_drop.sql"] = drop_script(fams);
-    out["sql/udr/kavro_package.sql"] = package_script(fams);
-    out["sql/udr/kavro_package_drop.sql"] = package_drop_script();
+    for (const Profile& p : profiles()) {
+        out[p.dir + "/kavro.sql"] = declare_script(fams, p);
+        out[p.dir + "/kavro_drop.sql"] = drop_script(fams, p);
+        out[p.dir + "/kavro_package.sql"] = package_script(fams, p);
+        out[p.dir + "/kavro_package_drop.sql"] = package_drop_script(p);
+        each(fams, true, [&](const Family&, const Function& f) {
+            out[p.dir + "/extra/" + f.name + ".sql"] = opt_in_script(f, p);
+        });
+        for (const auto& fam : fams)
+            if (std::any_of(fam.functions.begin(), fam.functions.end(),
+                            [](const Function& f) { return !f.opt_in; }))
+                out[p.dir + "/families/" + fam.name + ".sql"] = family_script(fam, p);
+    }
+    // A database moves between the front ends with the full set, which keeps every limit its
+    // callers have; the shorter sets are declared afresh.
     out["sql/udr/migrate_to_udr.sql"] = to_udr_script(fams, templates);
     out["sql/udr/migrate_to_udf.sql"] = to_udf_script(fams, udf_declaration, templates);
-    for (const auto& fam : fams)
-        if (std::any_of(fam.functions.begin(), fam.functions.end(),
-                        [](const Function& f) { return !f.opt_in; }))
-            out["sql/udr/families/" + fam.name + ".sql"] = family_script(fam);
-    each(fams, true, [&](const Family&, const Function& f) {
-        out["sql/udr/extra/" + f.name + ".sql"] = opt_in_script(f);
-    });
     return out;
 }
 

@@ -6,9 +6,13 @@ std::string sql_type(Type t, int length, const std::string& charset) {
     std::string s(traits(t).udr_sql);
     if (t != Type::cstring)
         return s;
-    s += "(" + std::to_string(length) + ")";
-    if (!charset.empty())
-        s += " CHARACTER SET " + charset;
+    s += '(';
+    s += std::to_string(length);
+    s += ')';
+    if (!charset.empty()) {
+        s += " CHARACTER SET ";
+        s += charset;
+    }
     return s;
 }
 
@@ -44,9 +48,16 @@ std::string header(const Function& f, const Lengths& l, const std::string& inden
             line += ' ';
         line += piece;
     }
+    // No arguments: the list is closed at once (an assignment of ")" to `line` sets off GCC 12's
+    // false -Wrestrict in Release builds).
     if (args.empty())
-        line = ")";
-    s += line + "\n" + indent + "    RETURNS " + result_type(f, l);
+        s += ')';
+    else
+        s += line;
+    s += '\n';
+    s += indent;
+    s += "    RETURNS ";
+    s += result_type(f, l);
     return s;
 }
 
@@ -54,15 +65,32 @@ std::string external_name(const Function& f) {
     return "EXTERNAL NAME 'kavro_udr!" + f.entry + "' ENGINE UDR";
 }
 
-std::string create(const Function& f, const std::string& verb) {
-    const Lengths l = lengths_of(f);
+std::string create(const Function& f, const std::string& verb, const Profile& p) {
+    const Lengths l = lengths_of(f, p);
     const std::string lead = verb + " FUNCTION " + f.name + " ";
     return lead + header(f, l, "", lead.size()) + (f.deterministic ? " DETERMINISTIC" : "") +
            "\n    " + external_name(f) + ";\n";
 }
 
-const char* const rules =
-    R"(-- * The same names, NULL behaviour and answers as the UDF declarations (../kavro.sql), and
+namespace {
+
+// 1000 as 1,000, as the comments write numbers.
+std::string grouped(int n) {
+    const std::string digits = std::to_string(n);
+    std::string s;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1] != '-')
+            s += ',';
+        s += digits[i];
+    }
+    return s;
+}
+
+} // namespace
+
+std::string rules(const Profile& p) {
+    if (p.most_bytes == 0)
+        return R"(-- * The same names, NULL behaviour and answers as the UDF declarations (../kavro.sql), and
 --   the same character sets. The module checks each declaration against its entry point when
 --   the declaration is made: one that differs in a type or a length fails, naming the function.
 -- * Texts are VARCHARs, whose lengths follow the library's length policy (README, "Text lengths
@@ -74,9 +102,34 @@ const char* const rules =
 --   fit without a word, as for the UDFs); docs/functions.md gives every function's UDR lengths.
 -- * Deterministic functions are declared DETERMINISTIC.
 )";
+    const std::string bytes = grouped(p.most_bytes);
+    const std::string utf8 = grouped(p.most_bytes / 4);
+    return R"(-- * The same names, NULL behaviour and answers as the UDF declarations (../../kavro.sql) and
+--   the full UDR set (../kavro.sql), and the same character sets. The module checks each
+--   declaration against its entry point when the declaration is made: one that differs in a
+--   type, or declares a text longer than the module takes, fails, naming the function.
+-- * The )" +
+           p.name +
+           R"( set: texts are declared short, so that a call costs little more than a trivial
+--   one (the engine copies and clears every text at its declared length on each call;
+--   docs/lengths.md). No text or result is longer than )" +
+           bytes + R"( bytes: )" + bytes + R"( characters of WIN1252 or
+--   WIN1251, )" +
+           utf8 +
+           R"( of a text in the database's character set; a text the full set declares shorter
+--   keeps that length. A text longer than its declaration fails the statement with "string
+--   right truncation" (trailing blanks are cut to fit without a word, as for the UDFs), as does
+--   a longer result; docs/functions.md gives every function's lengths in each set.
+-- * Deterministic functions are declared DETERMINISTIC.
+)";
+}
 
-std::string signature(const Function& f) {
-    const Lengths l = lengths_of(f);
+std::string folder(const Profile& p) {
+    return p.dir.substr(p.dir.find('/') + 1);
+}
+
+std::string signature(const Function& f, const Profile& p) {
+    const Lengths l = lengths_of(f, p);
     const auto args = sql_args(f);
     std::string s = f.name + "(";
     for (std::size_t i = 0; i < args.size(); ++i)

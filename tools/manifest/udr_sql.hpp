@@ -19,11 +19,14 @@ std::string header(const Function& f, const Lengths& l, const std::string& inden
 
 std::string external_name(const Function& f);
 
-// `verb` FUNCTION name (...) RETURNS ... EXTERNAL NAME ...;
-std::string create(const Function& f, const std::string& verb);
+// `verb` FUNCTION name (...) RETURNS ... EXTERNAL NAME ...; with the lengths of a set.
+std::string create(const Function& f, const std::string& verb, const Profile& p);
 
-// The rules every UDR declaration keeps, as the scripts' header comment says them.
-extern const char* const rules;
+// The rules every UDR declaration of a set keeps, as the scripts' header comment says them.
+std::string rules(const Profile& p);
+
+// A set's folder as the scripts' comments name it, below sql/: udr, udr/short.
+std::string folder(const Profile& p);
 
 template <class F>
 void each(const std::vector<Family>& fams, bool opt_in, F&& fn) {
@@ -33,8 +36,8 @@ void each(const std::vector<Family>& fams, bool opt_in, F&& fn) {
                 fn(fam, f);
 }
 
-// sql/udr/kavro_package.sql and its drop script.
-std::string package_script(const std::vector<Family>& fams);
-std::string package_drop_script();
+// kavro_package.sql of a set and its drop script.
+std::string package_script(const std::vector<Family>& fams, const Profile& p);
+std::string package_drop_script(const Profile& p);
 
 } // namespace manifest::udr
