@@ -634,9 +634,10 @@ TEST_F(UdrGlue, DeclarationsThatDifferAreRefusedByName) {
         const char* says;
     };
     const Case cases[] = {
+        // Shorter than the module's text is a set of shorter declarations; longer never fits.
         {"upper",
-         {"KV_UPPER", {{SQL_VARYING, 100, 53}}, {SQL_VARYING, 32765, 53}},
-         "argument 1 is declared VARCHAR(100) CHARACTER SET WIN1252"},
+         {"KV_UPPER", {{SQL_VARYING, 32733, 53}}, {SQL_VARYING, 32765, 53}},
+         "argument 1 is declared VARCHAR(32733) CHARACTER SET WIN1252"},
         {"upper",
          {"KV_UPPER", {{SQL_VARYING, 32732, 0}}, {SQL_VARYING, 32765, 53}},
          "CHARACTER SET NONE"},
