@@ -23,7 +23,7 @@ fi
 fb_engine_plugin "$version" >/dev/null
 
 packages=(cmake make g++ binutils firebird-dev "firebird$version-server-core"
-          "firebird$version-utils" "firebird$version-server" libgtest-dev libgmock-dev locales
+          "firebird$version-utils" "firebird$version-server" libgtest-dev libgmock-dev libicu-dev locales
           "$@")
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
