@@ -235,6 +235,8 @@ Family read_family(const std::filesystem::path& file) {
             cur->opt_in = true;
         else if (key == "udr")
             cur->udr = value;
+        else if (key == "twin")
+            cur->twin = value;
         else
             fail(where, "unknown field '" + key + "'");
     }
