@@ -239,9 +239,19 @@ std::string fold_text(std::string_view s) {
 }
 
 std::string bounded(std::string s) {
-    if (s.size() > text_chars) {
-        const std::size_t cut = offset(s, text_chars + 1);
-        s.resize(cut);
+    if (s.size() <= text_chars || count(s) <= text_chars)
+        return s;
+    // One character over the declaration fails the call as too long, in both front ends; it must
+    // also fit in one byte over the declared room (a 4-byte character would not), or the frame
+    // would cut the result inside a sequence. So 8,191 characters and then the next one if it
+    // fits, else an ASCII stand-in: either way the result is refused and never read.
+    const std::size_t keep = offset(s, text_chars);
+    const std::size_t next_end = offset(s, text_chars + 1);
+    if (next_end <= text_bytes + 1) {
+        s.resize(next_end);
+    } else {
+        s.resize(keep);
+        s += '.';
     }
     return s;
 }

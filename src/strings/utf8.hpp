@@ -141,8 +141,9 @@ struct Folded {
 Folded folded(std::string_view s);
 std::string fold_text(std::string_view s);
 
-// A text result of the set, at most one character beyond the longest text: such a result fails
-// in the engine as too long, as the Windows-1252 set's does, and is never cut inside a sequence.
+// A text result of the set, at most one character beyond the longest text and one byte beyond
+// its room: such a result fails in the engine as too long, as the Windows-1252 set's does, and
+// is never cut inside a sequence.
 std::string bounded(std::string s);
 
 } // namespace kavro::u8

@@ -62,7 +62,7 @@ std::string replaced(std::string_view text, std::string_view search, std::string
     };
     if (!ignore_case || search.empty()) {
         str::for_each_piece(text, search, replacement, {all, false, std::string::npos}, take);
-        return out;
+        return bounded(std::move(out));
     }
     const Folded t = folded(text);
     const std::string p = fold_text(search);

@@ -132,6 +132,15 @@ std::string_view rtrim(std::string_view s) {
     return s.substr(0, n);
 }
 
+// A result of `size` bytes laid down by block copies (fills, repeats), bounded as every result of
+// the set: a width may ask for one character more than the longest text.
+template <class F>
+std::string laid(std::size_t size, F write) {
+    std::string out(size, '\0');
+    write(out.data());
+    return bounded(std::move(out));
+}
+
 // The bytes of the first `n` code points of a cyclic fill: whole rounds and a part.
 std::size_t fill_bytes(std::string_view fill, std::size_t fill_chars, std::size_t n) {
     return n / fill_chars * fill.size() + offset(fill, n % fill_chars);
@@ -151,7 +160,7 @@ auto padleft(std::string_view s, std::string_view fill, ISC_LONG width) {
     const std::size_t r = f ? gap % f : 0;
     const std::size_t phase = r ? offset(fill, f - r) : 0;
     const std::size_t bytes = gap ? (r ? fill.size() - phase : 0) + gap / f * fill.size() : 0;
-    return built(bytes + s.size(), [=](char* out) {
+    return laid(bytes + s.size(), [=](char* out) {
         if (bytes > 0)
             str::fill_cyclic(out, fill, phase, bytes);
         copy_bytes(out + bytes, s.data(), s.size());
@@ -164,7 +173,7 @@ auto padright(std::string_view s, std::string_view fill, ISC_LONG width) {
     const std::size_t len = count(s), f = count(fill);
     const std::size_t gap = fill.empty() ? 0 : std::max(len, width_of(width)) - len;
     const std::size_t bytes = gap ? fill_bytes(fill, f, gap) : 0;
-    return built(s.size() + bytes, [=](char* out) {
+    return laid(s.size() + bytes, [=](char* out) {
         copy_bytes(out, s.data(), s.size());
         if (bytes > 0)
             str::fill_cyclic(out + s.size(), fill, 0, bytes);
@@ -179,7 +188,7 @@ auto padcenter(std::string_view s, std::string_view fill, ISC_LONG width) {
     const std::size_t d = n <= len || fill.empty() ? 0 : n - len;
     const std::size_t left = d ? fill_bytes(fill, f, (d + 1) / 2) : 0;
     const std::size_t right = d ? fill_bytes(fill, f, d / 2) : 0;
-    return built(left + s.size() + right, [=](char* out) {
+    return laid(left + s.size() + right, [=](char* out) {
         if (left > 0)
             str::fill_cyclic(out, fill, 0, left);
         copy_bytes(out + left, s.data(), s.size());
@@ -220,7 +229,7 @@ auto repeated(std::string_view unit, std::size_t unit_chars, std::int64_t times)
         const auto n = static_cast<std::size_t>(std::min<std::int64_t>(want, text_chars + 1));
         total = fill_bytes(unit, unit_chars, n);
     }
-    return built(total, [=](char* out) {
+    return laid(total, [=](char* out) {
         if (total > 0)
             str::fill_cyclic(out, unit, 0, total);
     });
