@@ -1,4 +1,6 @@
-// Reads the declaration scripts: the one list of what the library offers.
+// Reads the declaration scripts as the engine gets them. They are written from the manifest
+// (manifest/*.txt), the one list of what the library offers; the tests read the scripts to
+// check what a database is given against the built modules.
 #pragma once
 
 #include <algorithm>

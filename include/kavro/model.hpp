@@ -163,6 +163,23 @@ static_assert(traits(Type::integer).message_type == SQL_LONG &&
               traits(Type::time).message_type == SQL_TYPE_TIME &&
               traits(Type::cstring).message_type == SQL_VARYING &&
               traits(Type::blob).message_type == SQL_BLOB);
+// And the sizes and alignments against the C types that carry the values (a blob: its id); a
+// double is aligned to 8 in a message even where the C ABI aligns it to 4 (i386).
+static_assert(traits(Type::integer).size == sizeof(ISC_LONG) &&
+              traits(Type::smallint).size == sizeof(ISC_SHORT) &&
+              traits(Type::double_precision).size == sizeof(double) &&
+              traits(Type::timestamp).size == sizeof(ISC_TIMESTAMP) &&
+              traits(Type::date).size == sizeof(ISC_DATE) &&
+              traits(Type::time).size == sizeof(ISC_TIME) &&
+              traits(Type::cstring).size == sizeof(ISC_USHORT) &&
+              traits(Type::blob).size == sizeof(ISC_QUAD));
+static_assert(traits(Type::integer).align == alignof(ISC_LONG) &&
+              traits(Type::smallint).align == alignof(ISC_SHORT) &&
+              traits(Type::timestamp).align == alignof(ISC_TIMESTAMP) &&
+              traits(Type::date).align == alignof(ISC_DATE) &&
+              traits(Type::time).align == alignof(ISC_TIME) &&
+              traits(Type::cstring).align == alignof(ISC_USHORT) &&
+              traits(Type::blob).align == alignof(ISC_QUAD));
 #endif
 
 // The compiled manifest: what the generated kavro/manifest.hpp holds for every function.

@@ -49,3 +49,19 @@ DECLARE EXTERNAL FUNCTION arabic2roman
     RETURNS CSTRING(249) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'arabic2roman' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION arabic2roman IS 'The value as a Roman numeral, thousands as repeated M; the empty text outside 1 to 200000.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION convertfrombase TO PUBLIC;
+GRANT EXECUTE ON FUNCTION converttobase TO PUBLIC;
+GRANT EXECUTE ON FUNCTION convertfrom33 TO PUBLIC;
+GRANT EXECUTE ON FUNCTION convertto33 TO PUBLIC;
+GRANT EXECUTE ON FUNCTION inttohex TO PUBLIC;
+GRANT EXECUTE ON FUNCTION hextoint TO PUBLIC;
+GRANT EXECUTE ON FUNCTION roman2arabic TO PUBLIC;
+GRANT EXECUTE ON FUNCTION arabic2roman TO PUBLIC;
+
+COMMIT;

@@ -54,3 +54,20 @@ DECLARE EXTERNAL FUNCTION incdatetime
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'incdatetime' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION incdatetime IS 'incdatetime(t, days, months, years, hours, minutes, seconds): months, years, then days and time at once.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION addyear TO PUBLIC;
+GRANT EXECUTE ON FUNCTION addmonth TO PUBLIC;
+GRANT EXECUTE ON FUNCTION addweek TO PUBLIC;
+GRANT EXECUTE ON FUNCTION addday TO PUBLIC;
+GRANT EXECUTE ON FUNCTION addhour TO PUBLIC;
+GRANT EXECUTE ON FUNCTION addminute TO PUBLIC;
+GRANT EXECUTE ON FUNCTION addsecond TO PUBLIC;
+GRANT EXECUTE ON FUNCTION incdate TO PUBLIC;
+GRANT EXECUTE ON FUNCTION incdatetime TO PUBLIC;
+
+COMMIT;

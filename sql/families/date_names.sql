@@ -75,3 +75,23 @@ DECLARE EXTERNAL FUNCTION strtotime
     RETURNS TIME FREE_IT
     ENTRY_POINT 'strtotime' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION strtotime IS 'A 12-hour clock text ''h:mm[:ss] AM'' or ''PM'' as a TIME; a text not ending in capital AM counts as PM.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION cdowlonglang TO PUBLIC;
+GRANT EXECUTE ON FUNCTION cdowlong TO PUBLIC;
+GRANT EXECUTE ON FUNCTION cdowshortlang TO PUBLIC;
+GRANT EXECUTE ON FUNCTION cdowshort TO PUBLIC;
+GRANT EXECUTE ON FUNCTION cmonthlonglang TO PUBLIC;
+GRANT EXECUTE ON FUNCTION cmonthlong TO PUBLIC;
+GRANT EXECUTE ON FUNCTION cmonthshortlang TO PUBLIC;
+GRANT EXECUTE ON FUNCTION cmonthshort TO PUBLIC;
+GRANT EXECUTE ON FUNCTION gformatd TO PUBLIC;
+GRANT EXECUTE ON FUNCTION datetostr TO PUBLIC;
+GRANT EXECUTE ON FUNCTION datetostrlang TO PUBLIC;
+GRANT EXECUTE ON FUNCTION strtotime TO PUBLIC;
+
+COMMIT;

@@ -23,3 +23,15 @@ DECLARE EXTERNAL FUNCTION iteratecrosssum
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'iteratecrosssum' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION iteratecrosssum IS 'The digit sum of n taken again until one digit is left (the digital root, 1 to 9); 0 for n of 0 or below.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION crosssum TO PUBLIC;
+GRANT EXECUTE ON FUNCTION crossdiff TO PUBLIC;
+GRANT EXECUTE ON FUNCTION weightcrosssum TO PUBLIC;
+GRANT EXECUTE ON FUNCTION iteratecrosssum TO PUBLIC;
+
+COMMIT;

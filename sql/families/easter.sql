@@ -98,3 +98,25 @@ DECLARE EXTERNAL FUNCTION fronleichnam
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'fronleichnam' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION fronleichnam IS 'Corpus Christi, 60 days after Easter Sunday of the year; 00:00:00.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION osterdatum TO PUBLIC;
+GRANT EXECUTE ON FUNCTION weiberfastnacht TO PUBLIC;
+GRANT EXECUTE ON FUNCTION rosenmontag TO PUBLIC;
+GRANT EXECUTE ON FUNCTION karnevalsdienstag TO PUBLIC;
+GRANT EXECUTE ON FUNCTION aschermittwoch TO PUBLIC;
+GRANT EXECUTE ON FUNCTION palmsonntag TO PUBLIC;
+GRANT EXECUTE ON FUNCTION gruendonnerstag TO PUBLIC;
+GRANT EXECUTE ON FUNCTION karfreitag TO PUBLIC;
+GRANT EXECUTE ON FUNCTION ostersamstag TO PUBLIC;
+GRANT EXECUTE ON FUNCTION ostermontag TO PUBLIC;
+GRANT EXECUTE ON FUNCTION himmelfahrt TO PUBLIC;
+GRANT EXECUTE ON FUNCTION pfingstsonntag TO PUBLIC;
+GRANT EXECUTE ON FUNCTION pfingstmontag TO PUBLIC;
+GRANT EXECUTE ON FUNCTION fronleichnam TO PUBLIC;
+
+COMMIT;

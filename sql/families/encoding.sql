@@ -111,3 +111,28 @@ DECLARE EXTERNAL FUNCTION doubletotime
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'doubletotime' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION doubletotime IS 'The fraction of a number of days as a time of day (to 1/10000 s) on day 0, 17 November 1858.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION equaldate TO PUBLIC;
+GRANT EXECUTE ON FUNCTION equaldatetime TO PUBLIC;
+GRANT EXECUTE ON FUNCTION encodedate TO PUBLIC;
+GRANT EXECUTE ON FUNCTION encodedatenull TO PUBLIC;
+GRANT EXECUTE ON FUNCTION r_encodedate TO PUBLIC;
+GRANT EXECUTE ON FUNCTION encodetime TO PUBLIC;
+GRANT EXECUTE ON FUNCTION encodetimenull TO PUBLIC;
+GRANT EXECUTE ON FUNCTION encodetimestamp TO PUBLIC;
+GRANT EXECUTE ON FUNCTION r_encodedatetime TO PUBLIC;
+GRANT EXECUTE ON FUNCTION period2seconds TO PUBLIC;
+GRANT EXECUTE ON FUNCTION seconds2period TO PUBLIC;
+GRANT EXECUTE ON FUNCTION addperiod TO PUBLIC;
+GRANT EXECUTE ON FUNCTION subperiod TO PUBLIC;
+GRANT EXECUTE ON FUNCTION timetodouble TO PUBLIC;
+GRANT EXECUTE ON FUNCTION datetodouble TO PUBLIC;
+GRANT EXECUTE ON FUNCTION doubletodate TO PUBLIC;
+GRANT EXECUTE ON FUNCTION doubletotime TO PUBLIC;
+
+COMMIT;

@@ -47,3 +47,18 @@ DECLARE EXTERNAL FUNCTION indtime2time
     RETURNS TIME FREE_IT
     ENTRY_POINT 'indtime2time' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION indtime2time IS 'Industrial time, hours and hundredths of an hour, as a TIME to the nearest minute: 7.5 is 07:30:00.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION indminutesbetween TO PUBLIC;
+GRANT EXECUTE ON FUNCTION indminutesbetweenthr TO PUBLIC;
+GRANT EXECUTE ON FUNCTION indminutesbetweenthrib TO PUBLIC;
+GRANT EXECUTE ON FUNCTION time2dectime TO PUBLIC;
+GRANT EXECUTE ON FUNCTION dectime2time TO PUBLIC;
+GRANT EXECUTE ON FUNCTION time2indtime TO PUBLIC;
+GRANT EXECUTE ON FUNCTION indtime2time TO PUBLIC;
+
+COMMIT;

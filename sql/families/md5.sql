@@ -23,3 +23,12 @@ DECLARE EXTERNAL FUNCTION encryptmd5
     RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'encryptmd5' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION encryptmd5 IS 'The MD5 digest of the text''s bytes as 32 lower-case hexadecimal digits (a digest: nothing is encrypted).';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION encryptmd5 TO PUBLIC;
+
+COMMIT;

@@ -12,3 +12,13 @@ DECLARE EXTERNAL FUNCTION inttostr
     RETURNS CSTRING(31) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'inttostr' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION inttostr IS 'The integer in a printf-style format of at most one integer conversion (d, i, o, u, x or X); others give ''''.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION floattostr TO PUBLIC;
+GRANT EXECUTE ON FUNCTION inttostr TO PUBLIC;
+
+COMMIT;

@@ -8,3 +8,12 @@ DECLARE EXTERNAL FUNCTION numinwords
     RETURNS CSTRING(400) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'numinwords' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION numinwords IS 'x spelled digit by digit in the language of a code, cut to 0-10 decimals, framed by ***; ''???'' if unknown.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION numinwords TO PUBLIC;
+
+COMMIT;

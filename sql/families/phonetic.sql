@@ -12,3 +12,13 @@ DECLARE EXTERNAL FUNCTION gsoundex
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'gsoundex' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION gsoundex IS 'A phonetic code of letters for German names (umlauts, sch, ph, ei and the like): names that sound alike agree.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION soundex TO PUBLIC;
+GRANT EXECUTE ON FUNCTION gsoundex TO PUBLIC;
+
+COMMIT;

@@ -76,3 +76,23 @@ DECLARE EXTERNAL FUNCTION fixedpointlang
     RETURNS CSTRING(256) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'fixedpointlang' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION fixedpointlang IS 'fixedpointlang(x, n, point, group): x rounded half away from zero to n decimals, with separators of choice.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION zahlrunden TO PUBLIC;
+GRANT EXECUTE ON FUNCTION roundtoeven TO PUBLIC;
+GRANT EXECUTE ON FUNCTION softround TO PUBLIC;
+GRANT EXECUTE ON FUNCTION roundfloat TO PUBLIC;
+GRANT EXECUTE ON FUNCTION f_round TO PUBLIC;
+GRANT EXECUTE ON FUNCTION f_truncate TO PUBLIC;
+GRANT EXECUTE ON FUNCTION doubleabs TO PUBLIC;
+GRANT EXECUTE ON FUNCTION prozente TO PUBLIC;
+GRANT EXECUTE ON FUNCTION dollarval TO PUBLIC;
+GRANT EXECUTE ON FUNCTION euroval TO PUBLIC;
+GRANT EXECUTE ON FUNCTION fixedpoint TO PUBLIC;
+GRANT EXECUTE ON FUNCTION fixedpointlang TO PUBLIC;
+
+COMMIT;

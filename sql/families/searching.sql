@@ -69,3 +69,22 @@ DECLARE EXTERNAL FUNCTION replacestring
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'replacestring' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION replacestring IS 'Replaces search in the text: every occurrence if all is not 0, else the first; ignorecase not 0 ignores case.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION substr TO PUBLIC;
+GRANT EXECUTE ON FUNCTION substrnull TO PUBLIC;
+GRANT EXECUTE ON FUNCTION strsub TO PUBLIC;
+GRANT EXECUTE ON FUNCTION strsubnull TO PUBLIC;
+GRANT EXECUTE ON FUNCTION strpos TO PUBLIC;
+GRANT EXECUTE ON FUNCTION stringcount TO PUBLIC;
+GRANT EXECUTE ON FUNCTION r_stringcount TO PUBLIC;
+GRANT EXECUTE ON FUNCTION equalstring TO PUBLIC;
+GRANT EXECUTE ON FUNCTION r_strcmp TO PUBLIC;
+GRANT EXECUTE ON FUNCTION KV_REPLACE TO PUBLIC;
+GRANT EXECUTE ON FUNCTION replacestring TO PUBLIC;
+
+COMMIT;

@@ -35,3 +35,17 @@ DECLARE EXTERNAL FUNCTION uuid4compr
     RETURNS CSTRING(22) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'uuid4compr' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION uuid4compr IS 'A new random (version 4) UUID in the 22-character compressed form.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION uuid1mac TO PUBLIC;
+GRANT EXECUTE ON FUNCTION uuid1maccompr TO PUBLIC;
+GRANT EXECUTE ON FUNCTION uuid1rand TO PUBLIC;
+GRANT EXECUTE ON FUNCTION uuid1randcompr TO PUBLIC;
+GRANT EXECUTE ON FUNCTION uuid4 TO PUBLIC;
+GRANT EXECUTE ON FUNCTION uuid4compr TO PUBLIC;
+
+COMMIT;

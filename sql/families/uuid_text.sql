@@ -59,3 +59,20 @@ DECLARE EXTERNAL FUNCTION check_uuidcompr
     RETURNS INTEGER BY VALUE
     ENTRY_POINT 'check_uuidcompr' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION check_uuidcompr IS '1 if the text begins with a run of exactly 22 ASCII letters, digits, ! and *, else 0.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION compressuuid TO PUBLIC;
+GRANT EXECUTE ON FUNCTION expanduuidcompr TO PUBLIC;
+GRANT EXECUTE ON FUNCTION uuid1timestamp TO PUBLIC;
+GRANT EXECUTE ON FUNCTION uuid1comprtimestamp TO PUBLIC;
+GRANT EXECUTE ON FUNCTION uuid1macmac TO PUBLIC;
+GRANT EXECUTE ON FUNCTION uuid1maccomprmac TO PUBLIC;
+GRANT EXECUTE ON FUNCTION uuidversion TO PUBLIC;
+GRANT EXECUTE ON FUNCTION check_uuid TO PUBLIC;
+GRANT EXECUTE ON FUNCTION check_uuidcompr TO PUBLIC;
+
+COMMIT;

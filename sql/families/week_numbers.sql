@@ -61,3 +61,21 @@ DECLARE EXTERNAL FUNCTION lastdaywoy
     RETURNS TIMESTAMP FREE_IT
     ENTRY_POINT 'lastdaywoy' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION lastdaywoy IS 'lastdaywoy(week, year): the Saturday that ends that week of the KV_WEEK count (1 January in week 1), 00:00:00.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION KV_WEEK TO PUBLIC;
+GRANT EXECUTE ON FUNCTION weekofyear TO PUBLIC;
+GRANT EXECUTE ON FUNCTION yearofyear TO PUBLIC;
+GRANT EXECUTE ON FUNCTION woy TO PUBLIC;
+GRANT EXECUTE ON FUNCTION kalenderwoche TO PUBLIC;
+GRANT EXECUTE ON FUNCTION woyiso TO PUBLIC;
+GRANT EXECUTE ON FUNCTION firstdaykw TO PUBLIC;
+GRANT EXECUTE ON FUNCTION lastdaykw TO PUBLIC;
+GRANT EXECUTE ON FUNCTION firstdaywoy TO PUBLIC;
+GRANT EXECUTE ON FUNCTION lastdaywoy TO PUBLIC;
+
+COMMIT;

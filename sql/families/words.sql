@@ -62,3 +62,21 @@ DECLARE EXTERNAL FUNCTION domainfromemail
     RETURNS CSTRING(32767) CHARACTER SET WIN1252 FREE_IT
     ENTRY_POINT 'domainfromemail' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION domainfromemail IS 'The part of an e-mail address after the first @, without trailing white space; '''' if there is no @.';
+
+COMMIT;
+
+-- ==== rights: the functions above are granted to PUBLIC (remove these lines, or REVOKE,
+-- to choose who may call what).
+
+GRANT EXECUTE ON FUNCTION wordcount TO PUBLIC;
+GRANT EXECUTE ON FUNCTION r_wordcount TO PUBLIC;
+GRANT EXECUTE ON FUNCTION wordnum TO PUBLIC;
+GRANT EXECUTE ON FUNCTION findword TO PUBLIC;
+GRANT EXECUTE ON FUNCTION findnthword TO PUBLIC;
+GRANT EXECUTE ON FUNCTION findwordindex TO PUBLIC;
+GRANT EXECUTE ON FUNCTION findwordindexnull TO PUBLIC;
+GRANT EXECUTE ON FUNCTION stringlistitem TO PUBLIC;
+GRANT EXECUTE ON FUNCTION excelstring TO PUBLIC;
+GRANT EXECUTE ON FUNCTION domainfromemail TO PUBLIC;
+
+COMMIT;

@@ -1,7 +1,12 @@
 #include "../declarations.hpp"
 #include "engine.hpp"
 
+#include "kavro/frame.hpp"
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 using kavro::test::Database;
 
@@ -57,6 +62,42 @@ TEST(EngineFrame, EveryUserMayCallTheDeclaredFunctions) {
         ++checked;
     }
     EXPECT_GT(checked, 400);
+}
+
+// Each family's own script, through the pass's front end, declares its family and grants it to
+// PUBLIC: run one after another into an empty database, each adds exactly its family's functions
+// (those of kavro.sql), each granted, and another user may call them.
+TEST(EngineFrame, FamilyScriptsDeclareAndGrantTheirFamilies) {
+    Database db("UTF8", false);
+    std::map<std::string, int> size;
+    std::map<std::string, const kavro::manifest::Function*> first;
+    for (const auto& f : kavro::manifest::functions)
+        if (!f.opt_in) {
+            ++size[f.family];
+            first.emplace(f.family, &f);
+        }
+    const bool udr = kavro::test::front_end() == kavro::test::FrontEnd::udr;
+    const std::string declared =
+        std::string("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$PACKAGE_NAME IS NULL AND ") +
+        (udr ? "RDB$ENGINE_NAME = 'UDR'" : "RDB$MODULE_NAME = 'kavro'");
+    const std::string granted =
+        "SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'PUBLIC' AND "
+        "RDB$PRIVILEGE = 'X' AND RDB$OBJECT_TYPE = 15";
+    int total = 0;
+    for (const auto& [family, n] : size) {
+        ASSERT_EQ(db.run_script(kavro::test::script("families/" + family + ".sql")), 0) << family;
+        total += n;
+        EXPECT_EQ(db.one(declared), std::to_string(total)) << family;
+        EXPECT_EQ(db.one(granted), std::to_string(total)) << family;
+    }
+    // An example may call a function of another family: all are declared now.
+    for (const auto& [family, f] : first)
+        EXPECT_EQ(db.error_as("CLERK", std::string("EXECUTE BLOCK AS DECLARE v VARCHAR(8000); "
+                                                   "BEGIN v = ") +
+                                           f->examples[0].expr + "; END"),
+                  "")
+            << family << ": " << f->examples[0].expr;
+    EXPECT_GT(total, 400);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The declaration scripts are the list of what the library offers: every declared entry point
-// must be exported by the built module, and the module exports nothing but the declared entry
-// points and the documented workers.
+// The declaration scripts, written from the manifest, against the built module: every declared
+// entry point must be exported by it, and it exports nothing but the declared entry points and
+// the documented workers.
 #include "../declarations.hpp"
 
 #include <gtest/gtest.h>

@@ -169,15 +169,35 @@ std::string null_rule(const Function& f) {
                 : "SQL NULL in any argument gives SQL NULL.";
 }
 
+// A family's introduction: the first paragraph of comment lines before its first function,
+// without their dashes (a blank line ends it; what follows names a section of the script). A
+// run of lines indented by two spaces more, after an empty comment line, is SQL to copy: a code
+// block.
 std::string prose(const std::vector<std::string>& lead) {
-    // The family's comment lines, without their dashes.
     std::string s;
+    bool started = false, code = false, paragraph_start = true;
     for (const auto& l : lead) {
-        if (l.compare(0, 2, "--") != 0)
+        if (l.compare(0, 2, "--") != 0) {
+            if (started)
+                break;
             continue;
-        std::string t = l.size() > 3 ? l.substr(3) : "";
-        s += t + "\n";
+        }
+        started = true;
+        const std::string t = l.size() > 3 ? l.substr(3) : "";
+        const bool indented = t.compare(0, 2, "  ") == 0;
+        if (code && !indented) {
+            s += "```\n";
+            code = false;
+        }
+        if (!code && indented && paragraph_start) {
+            s += "```sql\n";
+            code = true;
+        }
+        s += (code ? t.substr(2) : t) + "\n";
+        paragraph_start = t.empty();
     }
+    if (code)
+        s += "```\n";
     return s;
 }
 
@@ -206,14 +226,15 @@ std::string reference(const std::vector<Family>& fams) {
             o << prose(fam.functions.front().lead);
         for (const auto& f : fam.functions) {
             o << "\n### " << f.name << "\n\n`" << signature(f) << "`\n\n" << f.does << "\n\n";
-            o << "NULL: " << null_rule(f) << "\n";
-            o << "UDR: `" << udr::signature(f) << "`.\n";
+            // A list, so that each note stays a line of its own.
+            o << "- NULL: " << null_rule(f) << "\n";
+            o << "- UDR: `" << udr::signature(f) << "`.\n";
             if (f.entry != lower(f.name))
-                o << "Entry point: `" << f.entry << "`.\n";
+                o << "- Entry point: `" << f.entry << "`.\n";
             if (!f.deterministic)
-                o << "Not deterministic: each call may answer differently.\n";
+                o << "- Not deterministic: each call may answer differently.\n";
             if (f.opt_in)
-                o << "Not in `kavro.sql`: declared by `sql/extra/" << f.name
+                o << "- Not in `kavro.sql`: declared by `sql/extra/" << f.name
                   << ".sql` only (read its notes first).\n";
             o << "\n```\n";
             for (const auto& e : f.examples)
@@ -253,20 +274,11 @@ std::string header(const std::vector<Family>& fams, const std::vector<Family>& u
          "// argument, the result, a text result's length) fails the compile there, naming the\n"
          "// function.\n"
          "//\n"
-         "// A text result declared CSTRING(L) is typed kavro::cstring<L>* where the functions "
-         "are\n"
-         "// defined, which is what checks a text buffer against its declared length. The engine\n"
-         "// sees a pointer to the text either way; C++ callers that only read the text (the\n"
-         "// unit tests) may take it as char* by defining KAVRO_TEXT_AS_CHARS.\n"
+         "// A text result declared CSTRING(L) is KAVRO_TEXT_RESULT(L)* (kavro/frame.hpp).\n"
          "//\n"
-         "// Data only: the types of its tables are kavro/model.hpp's.\n"
+         "// Declarations and data only: the types of its tables are kavro/model.hpp's.\n"
          "#pragma once\n\n"
-         "#include \"kavro/model.hpp\"\n\n"
-         "#ifdef KAVRO_TEXT_AS_CHARS\n"
-         "#define KAVRO_TEXT_RESULT(L) char\n"
-         "#else\n"
-         "#define KAVRO_TEXT_RESULT(L) kavro::cstring<L>\n"
-         "#endif\n\n";
+         "#include \"kavro/model.hpp\"\n\n";
     for (const auto& fam : both)
         for (const auto& f : fam.functions) {
             o << "KAVRO_EXPORT " << c_result(f.result) << " " << f.entry << "(";
@@ -359,7 +371,7 @@ std::map<std::string, std::string> outputs(const std::vector<Family>& fams,
                                            const fs::path& templates) {
     std::map<std::string, std::string> out;
     for (const auto& fam : fams) {
-        out["sql/families/" + fam.name + ".sql"] = family_script(fam);
+        out["sql/families/" + fam.name + ".sql"] = family_script(fam) + family_rights(fam);
         for (const auto& f : fam.functions)
             if (f.opt_in)
                 out["sql/extra/" + f.name + ".sql"] = opt_in_script(f);
@@ -371,6 +383,22 @@ std::map<std::string, std::string> outputs(const std::vector<Family>& fams,
         out[path] = std::move(text);
     for (auto& [path, text] : udr::scripts(fams, declaration, templates))
         out[path] = std::move(text);
+    return out;
+}
+
+// The files of the family folders that no family writes, by path below the source dir.
+std::vector<std::string> strays(const fs::path& root,
+                                const std::map<std::string, std::string>& files) {
+    std::vector<std::string> out;
+    for (const char* dir : {"sql/families", "sql/udr/families"}) {
+        if (!fs::is_directory(root / dir))
+            continue;
+        for (const auto& e : fs::directory_iterator(root / dir)) {
+            const std::string path = std::string(dir) + "/" + e.path().filename().string();
+            if (!files.count(path))
+                out.push_back(path);
+        }
+    }
     return out;
 }
 
@@ -415,9 +443,8 @@ int main(int argc, char** argv) {
             for (const auto& [path, text] : files)
                 write_if_changed(root / path, text);
             // A family script whose family is gone goes too.
-            for (const auto& e : fs::directory_iterator(root / "sql/families"))
-                if (!files.count("sql/families/" + e.path().filename().string()))
-                    fs::remove(e.path());
+            for (const auto& e : strays(root, files))
+                fs::remove(root / e);
             return 0;
         }
         if (mode == "check") {
@@ -427,12 +454,10 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "out of date: %s\n", path.c_str());
                     ++stale;
                 }
-            for (const auto& e : fs::directory_iterator(root / "sql/families"))
-                if (!files.count("sql/families/" + e.path().filename().string())) {
-                    std::fprintf(stderr, "not from the manifest: sql/families/%s\n",
-                                 e.path().filename().c_str());
-                    ++stale;
-                }
+            for (const auto& e : strays(root, files)) {
+                std::fprintf(stderr, "not from the manifest: %s\n", e.c_str());
+                ++stale;
+            }
             if (stale)
                 std::fprintf(stderr, "run: cmake --build <build> --target manifest\n");
             return stale ? 1 : 0;

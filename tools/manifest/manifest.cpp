@@ -269,6 +269,16 @@ std::vector<Family> read_all(const std::string& dir) {
     return out;
 }
 
+std::string family_rights(const Family& fam) {
+    std::string s =
+        "\nCOMMIT;\n\n-- ==== rights: the functions above are granted to PUBLIC (remove "
+        "these lines, or REVOKE,\n-- to choose who may call what).\n\n";
+    for (const auto& f : fam.functions)
+        if (!f.opt_in)
+            s += "GRANT EXECUTE ON FUNCTION " + f.name + " TO PUBLIC;\n";
+    return s + "\nCOMMIT;\n";
+}
+
 std::string plain_type(const std::string& sql) {
     std::string s = sql;
     for (const std::string_view word : {std::string_view("NULL"), traits(ResultKind::boxed).udf_sql,

@@ -75,4 +75,8 @@ std::vector<Family> read_all(const std::string& dir);
 // The SQL type of an argument or the result without NULL / FREE_IT: CSTRING(256) CHARACTER SET X.
 std::string plain_type(const std::string& sql);
 
+// A family script's last part: its functions (those of kavro.sql) granted to PUBLIC, after the
+// declarations are committed; for either front end's scripts.
+std::string family_rights(const Family& fam);
+
 } // namespace manifest

@@ -17,7 +17,7 @@
 // * The other texts of a function share what its input message leaves below the fast size: where
 //   its texts would not fit, the long ones (UDF CSTRING(32767), the texts a function exists to
 //   work on) shrink alike until the message is at most 32,736 bytes: one long text takes 32,732
-//   characters, two 16,360 each.
+//   characters, two 16,364 each.
 //
 // A text longer than its VARCHAR fails the statement ("string right truncation"), as a text longer
 // than a CSTRING does, except that the engine cuts trailing blanks to fit without a word, for both

@@ -12,11 +12,14 @@ std::string type(Type t) {
     return "Type::" + std::string(traits(t).name);
 }
 
-// What a text's field adds: its VARCHAR length and its character set, by name.
+// What a text's field adds: its VARCHAR length and its character set, by name (none declared:
+// the database's).
 std::string text_tail(Type t, int length, const std::string& charset) {
     if (t != Type::cstring)
         return "";
-    return ", " + std::to_string(length) + ", charset_id(\"" + charset + "\")";
+    return ", " + std::to_string(length) + ", " +
+           (charset.empty() ? std::string("model::database_charset")
+                            : "charset_id(\"" + charset + "\")");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "text.hpp"
 #include "udr_sql.hpp"
 
+#include <algorithm>
+
 namespace manifest::udr {
 namespace {
 
@@ -52,6 +54,27 @@ std::string drop_script(const std::vector<Family>& fams) {
     return s + "\nCOMMIT;\n";
 }
 
+// One family's script: its functions as in kavro.sql, then granted.
+std::string family_script(const Family& fam) {
+    std::string s =
+        "-- kavro: declares the family " + fam.name +
+        " as UDRs of libkavro_udr.so in the current database,\n"
+        "-- and grants its functions to PUBLIC. The declarations are those of udr/kavro.sql, "
+        "whose rules\n"
+        "-- hold for them; the family's own notes are in families/" +
+        fam.name +
+        ".sql. Generated from\n"
+        "-- manifest/ (cmake --build <build> --target manifest).\n"
+        "--\n"
+        "--   isql-fb -i udr/families/" +
+        fam.name + ".sql <database>\n\nSET AUTODDL OFF;\n\n";
+    for (const auto& f : fam.functions)
+        if (!f.opt_in)
+            s += create(f, "CREATE") + "COMMENT ON FUNCTION " + f.name + " IS " +
+                 sql_quote(f.does) + ";\n";
+    return s + family_rights(fam);
+}
+
 std::string opt_in_script(const Function& f) {
     return lines(f.lead) +
            "--\n-- Through the UDR module: the same function, with the same rights to choose.\n\n" +
@@ -72,6 +95,10 @@ scripts(const std::vector<Family>& fams,
     out["sql/udr/kavro_package_drop.sql"] = package_drop_script();
     out["sql/udr/migrate_to_udr.sql"] = to_udr_script(fams, templates);
     out["sql/udr/migrate_to_udf.sql"] = to_udf_script(fams, udf_declaration, templates);
+    for (const auto& fam : fams)
+        if (std::any_of(fam.functions.begin(), fam.functions.end(),
+                        [](const Function& f) { return !f.opt_in; }))
+            out["sql/udr/families/" + fam.name + ".sql"] = family_script(fam);
     each(fams, true, [&](const Family&, const Function& f) {
         out["sql/udr/extra/" + f.name + ".sql"] = opt_in_script(f);
     });

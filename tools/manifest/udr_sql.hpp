@@ -1,4 +1,5 @@
-// The SQL of one UDR declaration, which the scripts under sql/udr/ share.
+// The SQL of one UDR declaration, which the scripts under sql/udr/ share, and the package
+// script's entry points (udr_package.cpp) for udr_scripts.cpp.
 #pragma once
 
 #include "udr.hpp"
