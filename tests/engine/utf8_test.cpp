@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +69,37 @@ TEST(Utf8Set, EveryExampleGivesItsAnswer) {
             EXPECT_EQ(got, expected(e.answer)) << f.name << ": " << e.expr;
         }
     }
+}
+
+// The package KAVRO_UTF8 holds the set under the twins' names: every example answers through it
+// as it does through the standalone function.
+TEST(Utf8Set, PackageAnswersEveryExample) {
+    Database pkg("UTF8");
+    ASSERT_EQ(pkg.run_script(kavro::test::sql_dir() + "/udr/kavro_utf8_package.sql"), 0);
+    auto& d = utf8_db();
+    int n = 0;
+    for (const auto& f : kavro::manifest::utf8_functions) {
+        const std::string twin = kavro::manifest::utf8_twins[n++];
+        for (int i = 0; i < f.example_count; ++i) {
+            const std::string plain = f.examples[i].expr;
+            // Every call of the function itself, and only those, goes to the package.
+            std::string packaged;
+            const std::string name = std::string(f.name) + "(";
+            for (std::size_t k = 0; k < plain.size();) {
+                if (plain.compare(k, name.size(), name) == 0 &&
+                    (k == 0 || !(std::isalnum(static_cast<unsigned char>(plain[k - 1])) ||
+                                 plain[k - 1] == '_'))) {
+                    packaged += "KAVRO_UTF8." + twin + "(";
+                    k += name.size();
+                } else {
+                    packaged += plain[k++];
+                }
+            }
+            ASSERT_NE(packaged, plain) << f.name;
+            EXPECT_EQ(pkg.eval(packaged), d.eval(plain)) << packaged;
+        }
+    }
+    EXPECT_EQ(static_cast<std::size_t>(n), std::size(kavro::manifest::utf8_twins));
 }
 
 // The table of texts every comparison runs over, with a text at the declared length n.
