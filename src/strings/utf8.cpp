@@ -67,9 +67,16 @@ void refuse_invalid() {
 }
 
 std::size_t count(std::string_view s) {
-    std::size_t n = 0;
-    for (const char c : s)
-        n += is_lead(c);
+    // Eight bytes at a time: a byte that is no continuation byte (10xxxxxx) begins a character.
+    std::size_t n = 0, i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        const std::uint64_t continuation = w & ~(w << 1) & 0x8080808080808080ull;
+        n += 8 - static_cast<std::size_t>(__builtin_popcountll(continuation));
+    }
+    for (; i < s.size(); ++i)
+        n += is_lead(s[i]);
     return n;
 }
 
@@ -81,22 +88,32 @@ std::size_t offset(std::string_view s, std::size_t k) {
     return s.size();
 }
 
-void append(std::string& out, char32_t c) {
+std::size_t put(char* buf, char32_t c) {
     if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        buf[0] = static_cast<char>(c);
+        return 1;
     }
+    if (c < 0x800) {
+        buf[0] = static_cast<char>(0xC0 | (c >> 6));
+        buf[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        buf[0] = static_cast<char>(0xE0 | (c >> 12));
+        buf[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        buf[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    buf[0] = static_cast<char>(0xF0 | (c >> 18));
+    buf[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    buf[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    buf[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
+}
+
+void append(std::string& out, char32_t c) {
+    char buf[4];
+    out.append(buf, put(buf, c));
 }
 
 namespace {
@@ -108,15 +125,11 @@ char32_t back(UChar32 c) {
 }
 } // namespace
 
-char32_t to_upper(char32_t c) {
-    if (c < 0x80)
-        return c >= 'a' && c <= 'z' ? c - 32 : c;
+char32_t upper_beyond_ascii(char32_t c) {
     return back(u_toupper(icu(c)));
 }
 
-char32_t to_lower(char32_t c) {
-    if (c < 0x80)
-        return c >= 'A' && c <= 'Z' ? c + 32 : c;
+char32_t lower_beyond_ascii(char32_t c) {
     return back(u_tolower(icu(c)));
 }
 
@@ -156,21 +169,6 @@ bool is_mark(char32_t c) {
     return (U_GET_GC_MASK(icu(c)) & U_GC_M_MASK) != 0;
 }
 
-std::string map(std::string_view s, char32_t (*f)(char32_t)) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(f(b));
-            ++i;
-        } else {
-            append(out, f(next(s, i)));
-        }
-    }
-    return out;
-}
-
 namespace {
 const UNormalizer2* nfd() {
     static const UNormalizer2* n = [] {
@@ -183,6 +181,13 @@ const UNormalizer2* nfd() {
 } // namespace
 
 Cluster next_cluster(std::string_view s, std::size_t& i) {
+    // An ASCII character that no other character follows is a cluster of its own: most are.
+    if (static_cast<unsigned char>(s[i]) < 0x80 &&
+        (i + 1 == s.size() || static_cast<unsigned char>(s[i + 1]) < 0x80)) {
+        const Cluster a{static_cast<unsigned char>(s[i]), false, i, i + 1};
+        ++i;
+        return a;
+    }
     Cluster c{0, false, i, i};
     const char32_t first = next(s, i);
     c.base = first;
@@ -236,6 +241,14 @@ Folded folded(std::string_view s) {
 
 std::string fold_text(std::string_view s) {
     return map(s, fold);
+}
+
+std::string upper(std::string_view s) {
+    return map(s, to_upper);
+}
+
+std::string lower(std::string_view s) {
+    return map(s, to_lower);
 }
 
 std::string bounded(std::string s) {

@@ -91,6 +91,8 @@ inline std::size_t chars_before(std::string_view s, std::size_t bytes) {
     return count(s.substr(0, bytes));
 }
 
+// c as UTF-8 into buf (room for 4 bytes); its length.
+std::size_t put(char* buf, char32_t c);
 // c appended to out as UTF-8.
 void append(std::string& out, char32_t c);
 inline std::string encode(char32_t c) {
@@ -99,9 +101,19 @@ inline std::string encode(char32_t c) {
     return s;
 }
 
-// Unicode's rules, through ICU.
-char32_t to_upper(char32_t c);
-char32_t to_lower(char32_t c);
+// Unicode's rules, through ICU (ASCII without it).
+char32_t upper_beyond_ascii(char32_t c);
+char32_t lower_beyond_ascii(char32_t c);
+inline char32_t to_upper(char32_t c) {
+    if (c < 0x80)
+        return c >= 'a' && c <= 'z' ? c - 32 : c;
+    return upper_beyond_ascii(c);
+}
+inline char32_t to_lower(char32_t c) {
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? c + 32 : c;
+    return lower_beyond_ascii(c);
+}
 char32_t to_title(char32_t c);
 char32_t fold(char32_t c);
 bool is_space(char32_t c);
@@ -109,14 +121,37 @@ bool is_alnum(char32_t c); // a letter or a digit of any script
 bool is_mark(char32_t c);  // a combining mark (categories Mn, Mc, Me)
 bool is_letter(char32_t c);
 
-// Every code point of s through f.
-std::string map(std::string_view s, char32_t (*f)(char32_t));
-inline std::string upper(std::string_view s) {
-    return map(s, to_upper);
+// Every code point of s through f. In place over a copy while each image takes as many bytes as
+// its character, which is nearly always so; from the first one that does not, the rest is
+// appended.
+template <class F>
+std::string map(std::string_view s, F f) {
+    std::string out(s);
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            out[i] = static_cast<char>(f(char32_t{b}));
+            ++i;
+            continue;
+        }
+        const std::size_t at = i;
+        char buf[4];
+        const std::size_t n = put(buf, f(next(s, i)));
+        if (n != i - at) {
+            out.resize(at);
+            out.append(buf, n);
+            while (i < s.size())
+                append(out, f(next(s, i)));
+            return out;
+        }
+        for (std::size_t k = 0; k < n; ++k)
+            out[at + k] = buf[k];
+    }
+    return out;
 }
-inline std::string lower(std::string_view s) {
-    return map(s, to_lower);
-}
+std::string upper(std::string_view s);
+std::string lower(std::string_view s);
 
 // The base of a character and whether it carries marks, with the marks combined into it
 // (precomposed, such as é) or following it as code points of their own: `base` is the first code

@@ -60,12 +60,11 @@ std::string collatebr(std::string_view s) {
 std::string keyup(std::string_view s, ISC_LONG n) {
     checked(s);
     const std::size_t limit = std::min<std::size_t>(str::bounded(n), 2 * count(s));
-    const std::string up = upper(s);
     std::string out;
     std::size_t written = 0;
-    for (std::size_t i = 0; i < up.size() && written < limit;) {
-        const Cluster c = next_cluster(up, i);
-        const char32_t b = c.marked ? to_upper(c.base) : c.base;
+    for (std::size_t i = 0; i < s.size() && written < limit;) {
+        const Cluster c = next_cluster(s, i);
+        const char32_t b = to_upper(c.base);
         if (b <= 0xFF) {
             const std::string_view k = str::search_key(static_cast<unsigned char>(b));
             const std::string_view part = k.substr(0, limit - written);
@@ -162,16 +161,15 @@ std::string soundex(std::string_view name) {
 // and whatever else has no place in the code and goes.
 std::string gsoundex(std::string_view name) {
     checked(name);
-    const std::string up = upper(name);
     std::string latin;
-    latin.reserve(up.size());
-    for (std::size_t i = 0; i < up.size();) {
-        const Cluster c = next_cluster(up, i);
+    latin.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        const Cluster c = next_cluster(name, i);
         std::size_t j = c.begin;
-        const char32_t whole = next(up, j);
+        const char32_t whole = to_upper(next(name, j));
         if (whole <= 0xFF && j == c.end)
             latin += static_cast<char>(whole);
-        else if (c.marked && c.base <= 0xFF)
+        else if (c.marked && to_upper(c.base) <= 0xFF)
             latin += static_cast<char>(to_upper(c.base));
     }
     const std::string code = phon::gsoundex(latin);

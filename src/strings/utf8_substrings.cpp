@@ -132,13 +132,25 @@ std::string_view rtrim(std::string_view s) {
     return s.substr(0, n);
 }
 
-// A result of `size` bytes laid down by block copies (fills, repeats), bounded as every result of
-// the set: a width may ask for one character more than the longest text.
+// A result of `size` bytes and `chars` characters that `write` lays down by block copies (fills,
+// repeats), straight into the result buffer. Only a result one character beyond the longest text
+// whose bytes do not fit one byte beyond the room is made whole first and bounded (see bounded).
 template <class F>
-std::string laid(std::size_t size, F write) {
-    std::string out(size, '\0');
-    write(out.data());
-    return bounded(std::move(out));
+auto laid(std::size_t size, std::size_t chars, F write) {
+    const bool direct = chars <= text_chars || size <= text_bytes + 1;
+    std::string cut;
+    if (!direct) {
+        cut.assign(size, '\0');
+        write(cut.data());
+        cut = bounded(std::move(cut));
+    }
+    const std::size_t n = direct ? size : cut.size();
+    return built(n, [direct, write, cut = std::move(cut)](char* out) {
+        if (direct)
+            write(out);
+        else
+            copy_bytes(out, cut.data(), cut.size());
+    });
 }
 
 // The bytes of the first `n` code points of a cyclic fill: whole rounds and a part.
@@ -160,7 +172,7 @@ auto padleft(std::string_view s, std::string_view fill, ISC_LONG width) {
     const std::size_t r = f ? gap % f : 0;
     const std::size_t phase = r ? offset(fill, f - r) : 0;
     const std::size_t bytes = gap ? (r ? fill.size() - phase : 0) + gap / f * fill.size() : 0;
-    return laid(bytes + s.size(), [=](char* out) {
+    return laid(bytes + s.size(), len + gap, [=](char* out) {
         if (bytes > 0)
             str::fill_cyclic(out, fill, phase, bytes);
         copy_bytes(out + bytes, s.data(), s.size());
@@ -173,7 +185,7 @@ auto padright(std::string_view s, std::string_view fill, ISC_LONG width) {
     const std::size_t len = count(s), f = count(fill);
     const std::size_t gap = fill.empty() ? 0 : std::max(len, width_of(width)) - len;
     const std::size_t bytes = gap ? fill_bytes(fill, f, gap) : 0;
-    return laid(s.size() + bytes, [=](char* out) {
+    return laid(s.size() + bytes, len + gap, [=](char* out) {
         copy_bytes(out, s.data(), s.size());
         if (bytes > 0)
             str::fill_cyclic(out + s.size(), fill, 0, bytes);
@@ -188,7 +200,7 @@ auto padcenter(std::string_view s, std::string_view fill, ISC_LONG width) {
     const std::size_t d = n <= len || fill.empty() ? 0 : n - len;
     const std::size_t left = d ? fill_bytes(fill, f, (d + 1) / 2) : 0;
     const std::size_t right = d ? fill_bytes(fill, f, d / 2) : 0;
-    return laid(left + s.size() + right, [=](char* out) {
+    return laid(left + s.size() + right, len + d, [=](char* out) {
         if (left > 0)
             str::fill_cyclic(out, fill, 0, left);
         copy_bytes(out + left, s.data(), s.size());
@@ -222,14 +234,14 @@ std::string linewrap(std::string_view s, ISC_LONG start, ISC_LONG width) {
 }
 
 auto repeated(std::string_view unit, std::size_t unit_chars, std::int64_t times) {
-    std::size_t total = 0;
+    std::size_t total = 0, n = 0;
     if (unit_chars > 0 && times > 0) {
         const std::int64_t want =
             std::min<std::int64_t>(static_cast<std::int64_t>(unit_chars), text_chars + 1) * times;
-        const auto n = static_cast<std::size_t>(std::min<std::int64_t>(want, text_chars + 1));
+        n = static_cast<std::size_t>(std::min<std::int64_t>(want, text_chars + 1));
         total = fill_bytes(unit, unit_chars, n);
     }
-    return laid(total, [=](char* out) {
+    return laid(total, n, [=](char* out) {
         if (total > 0)
             str::fill_cyclic(out, unit, 0, total);
     });
