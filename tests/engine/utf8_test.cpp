@@ -102,6 +102,14 @@ TEST(Utf8Set, PackageAnswersEveryExample) {
     EXPECT_EQ(static_cast<std::size_t>(n), std::size(kavro::manifest::utf8_twins));
 }
 
+// The set's names are free in a database without kavro: no reserved word, no built-in that a
+// declaration would silently replace.
+TEST(Utf8Set, NamesShadowNoBuiltIn) {
+    Database bare("UTF8", false);
+    for (const auto& f : kavro::manifest::utf8_functions)
+        EXPECT_EQ(kavro::test::name_collision(bare, f.name), "") << f.name;
+}
+
 // The table of texts every comparison runs over, with a text at the declared length n.
 std::vector<std::string> texts(std::size_t n) {
     return {
