@@ -1559,7 +1559,7 @@ EXECUTE BLOCK AS BEGIN
     CSTRING(1024) CHARACTER SET NONE NULL, BLOB
     RETURNS PARAMETER 2
     ENTRY_POINT ''blob_load'' MODULE_NAME ''kavro''';
-        EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION blob_load IS ''A blob of the bytes of a regular file of the database server, read with the server''''s rights.''';
+        EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION blob_load IS ''A blob of the bytes of a file of the database server, from the folders that the server''''s kavro.conf allows.''';
     END
 END^
 EXECUTE BLOCK AS BEGIN

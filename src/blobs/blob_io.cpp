@@ -52,9 +52,26 @@ void read_text_form(const blobcallback& b, char* buf) {
     buf[end] = '\0';
 }
 
-TextForm::TextForm(const blobcallback& b) : buf_(new char[total_of(b) + 1]) {
-    read_text_form(b, buf_.get());
-    size_ = std::strlen(buf_.get());
+bool is_white(char c) {
+    return str::is_space(c);
+}
+
+bool text_follows(SegmentReader& reader) {
+    char scratch[4096];
+    for (std::size_t n; (n = reader.read(scratch, sizeof scratch)) > 0;)
+        if (std::any_of(scratch, scratch + n, [](char c) { return !is_white(c); }))
+            return true;
+    return false;
+}
+
+ByteReader::ByteReader(const blobcallback& b) : reader_(b), buf_(new char[piece_size]) {}
+
+std::string_view ByteReader::available() {
+    if (at_ == size_) {
+        at_ = 0;
+        size_ = reader_.read(buf_.get(), piece_size);
+    }
+    return std::string_view(buf_.get() + at_, size_ - at_);
 }
 
 void write_text(blobcallback& out, std::string_view text) {

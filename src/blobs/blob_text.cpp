@@ -1,5 +1,6 @@
-// Text functions over blobs. Most read the whole blob into its text form and work on that; the
-// pieces and lines read from its start only as far as they need.
+// Text functions over blobs. None holds the blob: each reads its text form a piece at a time
+// (stream_text_form), keeping a small state or a bounded result; the pieces and lines read from
+// the blob's start only as far as they need.
 #include "blobs/blob_io.hpp"
 #include "strings/search.hpp"
 #include "strings/text.hpp"
@@ -10,7 +11,6 @@
 #include <cstring>
 
 using namespace kavro;
-using blob::TextForm;
 
 namespace {
 
@@ -25,16 +25,6 @@ std::size_t feeds_in(std::string_view text, std::size_t most = std::string_view:
 
 bool not_white(char c) {
     return !str::is_space(c);
-}
-
-// Whether a byte that is not white space is still to come: read on until one arrives or the blob
-// ends. Where one follows, the terminator of the text form lies beyond what was read before.
-bool text_follows(blob::SegmentReader& reader) {
-    char scratch[4096];
-    for (std::size_t n; (n = reader.read(scratch, sizeof scratch)) > 0;)
-        if (std::any_of(scratch, scratch + n, not_white))
-            return true;
-    return false;
 }
 
 // The piece of the text form from `start`, `count` bytes long, both clamped to the blob's total
@@ -77,7 +67,7 @@ char* piece(const blobcallback* b, std::int64_t start64, std::int64_t count64) {
             break;
         got += n;
     }
-    const bool text_after = pos == start && got == count && text_follows(reader);
+    const bool text_after = pos == start && got == count && blob::text_follows(reader);
     // Without text after it, the text form ends behind the piece's last byte that is not white
     // space, or, if it has none, at its start when the byte in front is text (or there is none);
     // when the blob is white space from further back on, the piece is that white space.
@@ -93,64 +83,227 @@ char* piece(const blobcallback* b, std::int64_t start64, std::int64_t count64) {
     return out;
 }
 
-// Line n (1-based) of a text whose lines end in CR LF: the byte in front of each line feed
-// goes with it. An empty line has no such byte, so nothing is dropped there.
-std::string_view line(std::string_view text, ISC_LONG n) {
-    std::size_t begin = 0;
-    for (ISC_LONG i = 1; i < n; ++i) {
-        const std::size_t lf = text.find('\n', begin);
-        if (lf == std::string_view::npos)
+// Line n (1-based) of the text form, whose lines end in CR LF: the byte in front of each line
+// feed goes with it (an empty line has no such byte, so nothing is dropped there). The lines in
+// front are counted, not kept, and of the line itself no more than a result holds.
+class LineSink {
+  public:
+    static constexpr std::size_t longest = 32767; // a longer line is cut
+
+    explicit LineSink(ISC_LONG n) : skip_(n <= 1 ? 0 : static_cast<std::uint64_t>(n) - 1) {
+        line_.reserve(4096);
+    }
+    bool text(std::string_view bytes) {
+        const bool more = feed(bytes);
+        kept_ = now_;
+        return more;
+    }
+    bool white(std::string_view bytes) { return feed(bytes); }
+
+    // The line, once the text form has been read.
+    std::string_view line() const {
+        if (kept_.feeds < skip_)
             return {};
-        begin = lf + 1;
+        std::uint64_t len = kept_.length;
+        if (kept_.ended)
+            len = len > 0 ? len - 1 : 0;
+        return std::string_view(line_).substr(
+            0, static_cast<std::size_t>(std::min<std::uint64_t>(len, kept_.stored)));
     }
-    const std::size_t lf = text.find('\n', begin);
-    if (lf == std::string_view::npos)
-        return text.substr(begin);
-    return text.substr(begin, lf > begin ? lf - 1 - begin : 0);
-}
 
-// Line n of the blob's text form, read from the blob's start only as far as the line feed that
-// ends the line, and on to the next byte that is not white space. A NUL ends the text, and a
-// blob read to its end gives its whole text form.
-std::string_view line_of(const blobcallback& b, ISC_LONG n, std::string& head) {
-    blob::SegmentReader reader(b);
-    const std::size_t feeds_wanted = n <= 1 ? 1 : static_cast<std::size_t>(n);
-    std::size_t feeds = 0;
-    bool more = true;
-    while (feeds < feeds_wanted && more) {
-        const std::size_t at = head.size();
-        head.resize(at + 8192);
-        const std::size_t got = reader.read(head.data() + at, 8192);
-        head.resize(at + got);
-        const std::string_view part = std::string_view(head).substr(at);
-        if (got == 0 || part.find('\0') != std::string_view::npos)
-            more = false;
-        feeds += feeds_in(part, feeds_wanted - feeds);
+  private:
+    struct State {
+        std::uint64_t feeds = 0;  // line feeds passed in front of the line
+        std::uint64_t length = 0; // bytes of the line so far, up to its line feed
+        std::size_t stored = 0;   // of them, the ones in line_
+        bool ended = false;       // whether the line feed that ends it has come
+    };
+
+    bool feed(std::string_view bytes) {
+        if (now_.ended)
+            return false;
+        while (now_.feeds < skip_) {
+            const std::size_t lf = bytes.find('\n');
+            if (lf == std::string_view::npos)
+                return true;
+            ++now_.feeds;
+            bytes.remove_prefix(lf + 1);
+        }
+        const std::size_t lf = bytes.find('\n');
+        const std::string_view part = bytes.substr(0, lf);
+        const std::size_t room = longest - now_.stored;
+        line_.append(part.substr(0, room));
+        now_.stored += std::min(part.size(), room);
+        now_.length += part.size();
+        now_.ended = lf != std::string_view::npos;
+        return !now_.ended;
     }
-    std::string_view text = head.c_str(); // up to the first NUL, if one arrived
-    if (text.size() == head.size() && !(feeds >= feeds_wanted && text_follows(reader))) {
-        // No text after what was read: the text form ends behind its last byte of text.
-        while (!text.empty() && str::is_space(text.back()))
-            text.remove_suffix(1);
+
+    std::uint64_t skip_;
+    std::string line_;
+    State now_, kept_;
+};
+
+// Counts of the text form's line feeds and words, and its last byte: the state of a Committed.
+struct LineCount {
+    std::uint64_t feeds = 0;
+    bool any = false;
+    char last = 0;
+    bool feed(std::string_view bytes) {
+        if (bytes.empty())
+            return true;
+        feeds += feeds_in(bytes);
+        any = true;
+        last = bytes.back();
+        return true;
     }
-    return line(text, n);
-}
+    // One line per line feed, and one more for a last line without one.
+    int lines() const { return static_cast<int>(feeds + (any && last != '\n' ? 1 : 0)); }
+};
 
-int line_count(std::string_view text) {
-    const std::size_t feeds = feeds_in(text);
-    const bool open_last = !text.empty() && text.back() != '\n';
-    return static_cast<int>(feeds + (open_last ? 1 : 0));
-}
-
-int word_count(std::string_view text) {
-    int words = 0;
+// A word is a run of bytes other than the space, the line feed and the tab.
+struct WordCount {
+    std::uint64_t words = 0;
     bool in_word = false;
-    for (const char c : text) {
-        const bool sep = c == ' ' || c == '\n' || c == '\t';
-        words += (!sep && !in_word) ? 1 : 0;
-        in_word = !sep;
+    bool feed(std::string_view bytes) {
+        for (const char c : bytes) {
+            const bool sep = c == ' ' || c == '\n' || c == '\t';
+            words += (!sep && !in_word) ? 1 : 0;
+            in_word = !sep;
+        }
+        return true;
     }
-    return words;
+};
+
+// The spreadsheet form of the text form: quoted, quotes doubled, carriage returns left out, no
+// longer than a result holds (the rule of str::excel_quoted, fed a piece at a time).
+class ExcelSink {
+  public:
+    ExcelSink() : out_(1, '"') {}
+    bool text(std::string_view bytes) {
+        const bool more = feed(bytes);
+        kept_ = now_;
+        return more;
+    }
+    bool white(std::string_view bytes) { return feed(bytes); }
+    std::string result() {
+        out_.resize(kept_.size);
+        out_ += '"';
+        return std::move(out_);
+    }
+
+  private:
+    struct State {
+        std::size_t size = 1; // of out_, the opening quote included
+        bool full = false;
+    };
+    bool feed(std::string_view bytes) {
+        for (const char c : bytes) {
+            if (c == '\r')
+                continue;
+            const std::size_t width = c == '"' ? 2 : 1;
+            if (now_.size - 1 + width > str::excel_max_inner) {
+                now_.full = true;
+                break;
+            }
+            out_.append(width, c);
+            now_.size += width;
+        }
+        return !now_.full;
+    }
+    std::string out_;
+    State now_, kept_;
+};
+
+// The first occurrence of a pattern in the text form, found in a window of each piece and the
+// pattern's length less one byte of the piece before it, so that occurrences across pieces are
+// found too. An occurrence counts only if it ends inside the text form.
+class SearchSink {
+  public:
+    SearchSink(std::string_view pattern, bool ignore_case)
+        : searcher_(pattern, ignore_case), size_(pattern.size()) {}
+    bool text(std::string_view bytes) {
+        const bool more = feed(bytes);
+        kept_ = fed_;
+        return more;
+    }
+    bool white(std::string_view bytes) { return feed(bytes); }
+    // The 0-based position, or npos.
+    std::size_t found() const {
+        return found_ != str::Searcher::npos && found_ + size_ <= kept_ ? found_
+                                                                        : str::Searcher::npos;
+    }
+
+  private:
+    bool feed(std::string_view bytes) {
+        window_.append(bytes);
+        const std::size_t at = searcher_.find(window_);
+        if (at != str::Searcher::npos) {
+            found_ = static_cast<std::size_t>(base_) + at;
+            window_.clear();
+            fed_ += bytes.size();
+            return false;
+        }
+        fed_ += bytes.size();
+        // Keep what may still begin an occurrence.
+        const std::size_t keep = std::min(window_.size(), size_ > 0 ? size_ - 1 : 0);
+        base_ += window_.size() - keep;
+        window_.erase(0, window_.size() - keep);
+        return true;
+    }
+
+    str::Searcher searcher_;
+    std::size_t size_;
+    std::string window_;
+    std::uint64_t base_ = 0; // position of window_'s first byte
+    std::uint64_t fed_ = 0;  // bytes handed over
+    std::uint64_t kept_ = 0; // of them, the ones known to be text
+    std::size_t found_ = str::Searcher::npos;
+};
+
+// b's text form against a's, as strcmp compares them: the blobs are walked side by side to their
+// first difference, and then each is read on only to learn whether its text form goes beyond it.
+int compare_text_forms(const blobcallback& a, const blobcallback& b) {
+    blob::ByteReader ra(a), rb(b);
+    // Whether a text form goes on from where its reader stands.
+    const auto goes_on = [](blob::ByteReader& r) {
+        const std::string_view rest = r.available();
+        if (rest.empty() || rest.front() == '\0')
+            return false;
+        if (std::any_of(rest.begin(), rest.end(), [](char c) { return !blob::is_white(c); }))
+            return true;
+        r.advance(rest.size());
+        return blob::text_follows(r.reader());
+    };
+    for (;;) {
+        const std::string_view pa = ra.available(), pb = rb.available();
+        const std::size_t n = std::min(pa.size(), pb.size());
+        const auto diff = static_cast<std::size_t>(
+            std::mismatch(pa.begin(), pa.begin() + static_cast<std::ptrdiff_t>(n), pb.begin())
+                .first -
+            pa.begin());
+        // A NUL where both agree ends both text forms at the same place.
+        if (std::memchr(pa.data(), '\0', diff) != nullptr)
+            return 0;
+        ra.advance(diff);
+        rb.advance(diff);
+        if (n > 0 && diff == n)
+            continue;
+        // The first difference, or the end of one blob or both.
+        const auto ca = diff < pa.size() ? static_cast<unsigned char>(pa[diff]) : 0;
+        const auto cb = diff < pb.size() ? static_cast<unsigned char>(pb[diff]) : 0;
+        const bool more_a = goes_on(ra), more_b = goes_on(rb);
+        if (more_a && more_b)
+            return cb < ca ? -1 : (cb > ca ? 1 : 0);
+        return more_a == more_b ? 0 : (more_b ? 1 : -1);
+    }
+}
+
+template <class State>
+State over_text_form(const blobcallback& b) {
+    blob::Committed<State> sink;
+    blob::stream_text_form(b, sink);
+    return sink.kept;
 }
 
 } // namespace
@@ -200,37 +353,40 @@ KAVRO_EXPORT ISC_LONG* blobsegmentcount(BLOBCALLBACK b) {
 
 KAVRO_EXPORT kavro::cstring<32767>* blobline(BLOBCALLBACK b, const ISC_LONG* n) {
     return udf(b, n, [](blobcallback* b, ISC_LONG n) {
-        std::string head;
-        return Text<32768>(line_of(*b, n, head));
+        LineSink sink(n);
+        blob::stream_text_form(*b, sink);
+        return Text<32768>(sink.line());
     });
 }
 
 KAVRO_EXPORT ISC_LONG* blobcompare(BLOBCALLBACK a, BLOBCALLBACK b) {
     return udf(a, b, [](blobcallback* a, blobcallback* b) {
-        return TextForm(*a).text() == TextForm(*b).text() ? 1 : 0;
+        return compare_text_forms(*a, *b) == 0 ? 1 : 0;
     });
 }
 
 KAVRO_EXPORT ISC_LONG* b_strcmp(BLOBCALLBACK a, BLOBCALLBACK b) {
-    // b's text against a's; string_view compares bytes as unsigned, as strcmp does.
-    return udf(a, b, [](blobcallback* a, blobcallback* b) {
-        const int c = TextForm(*b).text().compare(TextForm(*a).text());
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    });
+    // b's text against a's, bytes compared as unsigned, as strcmp does.
+    return udf(a, b, [](blobcallback* a, blobcallback* b) { return compare_text_forms(*a, *b); });
 }
 
 KAVRO_EXPORT ISC_LONG* bloblinecount(BLOBCALLBACK b) {
-    return udf(b, [](blobcallback* b) { return line_count(TextForm(*b).text()); });
+    return udf(b, [](blobcallback* b) { return over_text_form<LineCount>(*b).lines(); });
 }
 
 KAVRO_EXPORT ISC_LONG* blobwordcount(BLOBCALLBACK b) {
-    return udf(b, [](blobcallback* b) { return word_count(TextForm(*b).text()); });
+    return udf(
+        b, [](blobcallback* b) { return static_cast<int>(over_text_form<WordCount>(*b).words); });
 }
 
 // Searches of a pattern in the text form, with the string functions' searcher (linear time).
 namespace {
 std::size_t first_in(blobcallback* b, std::string_view pattern, bool ignore_case) {
-    return str::Searcher(pattern, ignore_case).find(TextForm(*b).text());
+    if (pattern.empty()) // found at the first position, whatever the text
+        return 0;
+    SearchSink sink(pattern, ignore_case);
+    blob::stream_text_form(*b, sink);
+    return sink.found();
 }
 ISC_LONG one_based(std::size_t pos) {
     return pos == str::Searcher::npos ? 0 : static_cast<ISC_LONG>(pos + 1);
@@ -256,5 +412,9 @@ KAVRO_EXPORT ISC_LONG* b_textpos(const char* pattern, BLOBCALLBACK b) {
 }
 
 KAVRO_EXPORT kavro::cstring<32000>* excelblob(BLOBCALLBACK b) {
-    return udf(b, [](blobcallback* b) { return str::excel_quoted(TextForm(*b).text()); });
+    return udf(b, [](blobcallback* b) {
+        ExcelSink sink;
+        blob::stream_text_form(*b, sink);
+        return sink.result();
+    });
 }

@@ -164,8 +164,13 @@ void BlobResult::put_segment(void* self, const ISC_UCHAR* buf, ISC_USHORT len) {
         return;
     Firebird::CheckStatusWrapper st(b->write_status_);
     b->blob_->putSegment(&st, len, buf);
-    if (st.getState() & IStatus::STATE_ERRORS)
+    if (st.getState() & IStatus::STATE_ERRORS) {
+        // Thrown through the body, as the engine's own blob calls do to a UDF: a body that
+        // writes a long result (blob_load) stops at the first failed write, a cancelled
+        // statement among them.
         b->failed_ = true;
+        throw Firebird::FbException(b->write_status_);
+    }
 }
 
 void BlobResult::finish(const Call& c, unsigned char* out) {

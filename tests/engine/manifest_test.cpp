@@ -1,5 +1,6 @@
 // Every example of the manifest, run through SQL: the reference shows what the engine answers.
 #include "engine.hpp"
+#include "kavro_conf.hpp"
 
 #include "kavro/frame.hpp"
 
@@ -70,6 +71,7 @@ TEST(Manifest, EveryExampleGivesItsAnswer) {
 }
 
 TEST(Manifest, OptInExamplesGiveTheirAnswers) {
+    const kavro::test::KavroConf conf("BlobLoadAccess = Restrict /usr/share/common-licenses\n");
     Database db;
     ASSERT_EQ(db.run_script(kavro::test::script("extra/blob_load.sql")), 0);
     check_examples(db, true);

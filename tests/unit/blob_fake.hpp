@@ -7,6 +7,7 @@
 #include "kavro/frame.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -154,6 +155,65 @@ class CheckingBlob {
     std::size_t run_ = 0, offset_ = 0;
     std::uint64_t repeat_ = 0, size_ = 0, segments_ = 0, short_before_last_ = 0;
     bool same_ = true, last_was_short_ = false;
+    blobcallback rec_{};
+};
+
+// A long blob that is made up as it is read, never held: `pattern` repeated up to `total` bytes
+// less the tail, then `tail`, in segments of `segment` bytes.
+class PatternBlob {
+  public:
+    PatternBlob(std::string pattern, std::uint64_t total, std::string tail = "",
+                std::size_t segment = 65535)
+        : pattern_(std::move(pattern)), tail_(std::move(tail)), total_(total), segment_(segment) {
+        rec_.blob_get_segment = &PatternBlob::get;
+        rec_.blob_handle = this;
+        rec_.blob_total_length = static_cast<ISC_LONG>(total);
+        rec_.blob_max_segment = static_cast<ISC_LONG>(segment);
+        rec_.blob_number_segments = static_cast<ISC_LONG>((total + segment - 1) / segment);
+    }
+    blobcallback* rec() { return &rec_; }
+    void rewind() { at_ = seg_left_ = 0; }
+    std::uint64_t delivered() const { return at_; }
+
+  private:
+    char byte_at(std::uint64_t i) const {
+        const std::uint64_t body = total_ - tail_.size();
+        return i < body ? pattern_[i % pattern_.size()] : tail_[i - body];
+    }
+    static short get(void* h, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHORT* len) {
+        auto* self = static_cast<PatternBlob*>(h);
+        if (self->at_ >= self->total_) {
+            *len = 0;
+            return 0;
+        }
+        if (self->seg_left_ == 0)
+            self->seg_left_ = std::min<std::uint64_t>(self->segment_, self->total_ - self->at_);
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(size, self->seg_left_));
+        const std::uint64_t body = self->total_ - self->tail_.size();
+        std::size_t k = 0;
+        // Whole copies of the pattern where they fit, then byte by byte.
+        while (k < n) {
+            const std::uint64_t i = self->at_ + k;
+            const std::size_t off = static_cast<std::size_t>(i % self->pattern_.size());
+            const std::size_t run = std::min(n - k, self->pattern_.size() - off);
+            if (i + run <= body) {
+                std::memcpy(buf + k, self->pattern_.data() + off, run);
+                k += run;
+            } else {
+                buf[k] = static_cast<ISC_UCHAR>(self->byte_at(i));
+                ++k;
+            }
+        }
+        *len = static_cast<ISC_USHORT>(n);
+        self->at_ += n;
+        self->seg_left_ -= n;
+        return 1;
+    }
+
+    std::string pattern_, tail_;
+    std::uint64_t total_;
+    std::size_t segment_;
+    std::uint64_t at_ = 0, seg_left_ = 0;
     blobcallback rec_{};
 };
 

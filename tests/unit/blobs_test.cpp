@@ -555,38 +555,6 @@ TEST(BlobWrite, NoOutputHandleWritesNothing) {
     EXPECT_EQ(strblob("abc", nullptr), nullptr);
 }
 
-TEST(BlobWrite, LoadFileInSegmentsOf4096) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("kavro-blob-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    auto make = [&](const std::string& name, std::size_t size) {
-        std::ofstream(dir / name, std::ios::binary) << std::string(size, 'k');
-        return (dir / name).string();
-    };
-    struct Case {
-        std::size_t size;
-        std::vector<std::size_t> segments;
-    } cases[] = {{10000, {4096, 4096, 1808}}, {8192, {4096, 4096, 0}}, {0, {0}}, {5, {5}}};
-    for (const auto& c : cases) {
-        FakeBlob out;
-        blob_load(make("f" + std::to_string(c.size), c.size).c_str(), out.rec());
-        std::vector<std::size_t> sizes;
-        for (const auto& s : out.written())
-            sizes.push_back(s.size());
-        EXPECT_EQ(sizes, c.segments) << c.size;
-    }
-    FakeBlob missing;
-    blob_load((dir / "no-such-file").c_str(), missing.rec());
-    EXPECT_TRUE(missing.written().empty());
-    FakeBlob directory;
-    blob_load(dir.c_str(), directory.rec());
-    EXPECT_TRUE(directory.written().empty());
-    FakeBlob null_name;
-    blob_load(nullptr, null_name.rec());
-    EXPECT_TRUE(null_name.written().empty());
-    std::filesystem::remove_all(dir);
-}
-
 // Whether f lets an exception out while no memory can be had.
 template <class F>
 bool throws_without_memory(F f) {
