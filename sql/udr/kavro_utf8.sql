@@ -19,6 +19,57 @@
 
 SET AUTODDL OFF;
 
+-- ==== utf8_blobs
+
+CREATE FUNCTION u8_blobaspchar (a1 BLOB)
+    RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_blobaspchar' ENGINE UDR;
+COMMENT ON FUNCTION u8_blobaspchar IS 'The blob''s text without its trailing white space; a NUL byte in the blob ends the text.';
+CREATE FUNCTION u8_blobmid (a1 BLOB, a2 INTEGER, a3 INTEGER)
+    RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_blobmid' ENGINE UDR;
+COMMENT ON FUNCTION u8_blobmid IS 'Up to count characters of the blob from start (0-based, below 0 counts as 0); trailing white space is left out.';
+CREATE FUNCTION u8_r_blobmid (a1 BLOB, a2 INTEGER, a3 INTEGER)
+    RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_r_blobmid' ENGINE UDR;
+COMMENT ON FUNCTION u8_r_blobmid IS 'As blobmid with start counted from 1: up to count characters from the start-th; a start below 1 counts as 1.';
+CREATE FUNCTION u8_blobleft (a1 BLOB, a2 INTEGER)
+    RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_blobleft' ENGINE UDR;
+COMMENT ON FUNCTION u8_blobleft IS 'The first n characters of the blob; trailing white space is left out.';
+CREATE FUNCTION u8_blobright (a1 BLOB, a2 INTEGER)
+    RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_blobright' ENGINE UDR;
+COMMENT ON FUNCTION u8_blobright IS 'The last n characters of the blob; trailing white space counts in n but is left out of the answer.';
+CREATE FUNCTION u8_blobline (a1 BLOB, a2 INTEGER)
+    RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_blobline' ENGINE UDR;
+COMMENT ON FUNCTION u8_blobline IS 'Line n (1-based) of the blob''s text, whose lines end in CR LF: the character before each LF is dropped as its CR.';
+CREATE FUNCTION u8_bloblinecount (a1 BLOB)
+    RETURNS INTEGER DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_bloblinecount' ENGINE UDR;
+COMMENT ON FUNCTION u8_bloblinecount IS 'The number of lines of the blob''s text: its line feeds, plus 1 for a last line without one.';
+CREATE FUNCTION u8_blobwordcount (a1 BLOB)
+    RETURNS INTEGER DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_blobwordcount' ENGINE UDR;
+COMMENT ON FUNCTION u8_blobwordcount IS 'The number of words of the blob''s text, words being separated by spaces, tabs and line feeds.';
+CREATE FUNCTION u8_blobsubstr (a1 BLOB, a2 VARCHAR(255) CHARACTER SET UTF8)
+    RETURNS INTEGER DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_blobsubstr' ENGINE UDR;
+COMMENT ON FUNCTION u8_blobsubstr IS 'The 0-based position in characters of the first occurrence of pattern in the blob''s text, -1 if there is none.';
+CREATE FUNCTION u8_b_strpos (a1 VARCHAR(255) CHARACTER SET UTF8, a2 BLOB)
+    RETURNS INTEGER DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_b_strpos' ENGINE UDR;
+COMMENT ON FUNCTION u8_b_strpos IS 'The 1-based position in characters of the first occurrence of the pattern in the blob''s text, 0 if there is none.';
+CREATE FUNCTION u8_b_textpos (a1 VARCHAR(255) CHARACTER SET UTF8, a2 BLOB)
+    RETURNS INTEGER DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_b_textpos' ENGINE UDR;
+COMMENT ON FUNCTION u8_b_textpos IS 'As b_strpos, ignoring letter case (Unicode simple case folding).';
+CREATE FUNCTION u8_excelblob (a1 BLOB)
+    RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_excelblob' ENGINE UDR;
+COMMENT ON FUNCTION u8_excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
+
 -- ==== utf8_case
 
 CREATE FUNCTION U8_UPPER (a1 VARCHAR(8183) CHARACTER SET UTF8)
@@ -298,6 +349,18 @@ COMMIT;
 
 -- ==== rights
 
+GRANT EXECUTE ON FUNCTION u8_blobaspchar TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobmid TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_r_blobmid TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobleft TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobright TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobline TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_bloblinecount TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobwordcount TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobsubstr TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_b_strpos TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_b_textpos TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_excelblob TO PUBLIC;
 GRANT EXECUTE ON FUNCTION U8_UPPER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION U8_LOWER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_propercase TO PUBLIC;

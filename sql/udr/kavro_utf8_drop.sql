@@ -2,6 +2,18 @@
 
 SET AUTODDL OFF;
 
+DROP FUNCTION u8_blobaspchar;
+DROP FUNCTION u8_blobmid;
+DROP FUNCTION u8_r_blobmid;
+DROP FUNCTION u8_blobleft;
+DROP FUNCTION u8_blobright;
+DROP FUNCTION u8_blobline;
+DROP FUNCTION u8_bloblinecount;
+DROP FUNCTION u8_blobwordcount;
+DROP FUNCTION u8_blobsubstr;
+DROP FUNCTION u8_b_strpos;
+DROP FUNCTION u8_b_textpos;
+DROP FUNCTION u8_excelblob;
 DROP FUNCTION U8_UPPER;
 DROP FUNCTION U8_LOWER;
 DROP FUNCTION u8_propercase;

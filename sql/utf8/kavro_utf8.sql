@@ -21,6 +21,83 @@
 
 SET AUTODDL OFF;
 
+-- ==== utf8_blobs
+
+-- The UTF-8 set of manifest/blobs.txt: the blob text functions read in characters on UTF-8
+-- blobs; a blob whose bytes are not UTF-8 fails the call. docs/utf8.md gives the rules.
+
+DECLARE EXTERNAL FUNCTION u8_blobaspchar
+    BLOB
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_blobaspchar' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_blobaspchar IS 'The blob''s text without its trailing white space; a NUL byte in the blob ends the text.';
+
+DECLARE EXTERNAL FUNCTION u8_blobmid
+    BLOB, INTEGER NULL, INTEGER NULL
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_blobmid' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_blobmid IS 'Up to count characters of the blob from start (0-based, below 0 counts as 0); trailing white space is left out.';
+
+DECLARE EXTERNAL FUNCTION u8_r_blobmid
+    BLOB, INTEGER NULL, INTEGER NULL
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_r_blobmid' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_r_blobmid IS 'As blobmid with start counted from 1: up to count characters from the start-th; a start below 1 counts as 1.';
+
+DECLARE EXTERNAL FUNCTION u8_blobleft
+    BLOB, INTEGER NULL
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_blobleft' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_blobleft IS 'The first n characters of the blob; trailing white space is left out.';
+
+DECLARE EXTERNAL FUNCTION u8_blobright
+    BLOB, INTEGER NULL
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_blobright' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_blobright IS 'The last n characters of the blob; trailing white space counts in n but is left out of the answer.';
+
+DECLARE EXTERNAL FUNCTION u8_blobline
+    BLOB, INTEGER NULL
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_blobline' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_blobline IS 'Line n (1-based) of the blob''s text, whose lines end in CR LF: the character before each LF is dropped as its CR.';
+
+DECLARE EXTERNAL FUNCTION u8_bloblinecount
+    BLOB
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'u8_bloblinecount' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_bloblinecount IS 'The number of lines of the blob''s text: its line feeds, plus 1 for a last line without one.';
+
+DECLARE EXTERNAL FUNCTION u8_blobwordcount
+    BLOB
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'u8_blobwordcount' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_blobwordcount IS 'The number of words of the blob''s text, words being separated by spaces, tabs and line feeds.';
+
+DECLARE EXTERNAL FUNCTION u8_blobsubstr
+    BLOB, CSTRING(8191) CHARACTER SET UTF8 NULL
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'u8_blobsubstr' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_blobsubstr IS 'The 0-based position in characters of the first occurrence of pattern in the blob''s text, -1 if there is none.';
+
+DECLARE EXTERNAL FUNCTION u8_b_strpos
+    CSTRING(8191) CHARACTER SET UTF8 NULL, BLOB
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'u8_b_strpos' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_b_strpos IS 'The 1-based position in characters of the first occurrence of the pattern in the blob''s text, 0 if there is none.';
+
+DECLARE EXTERNAL FUNCTION u8_b_textpos
+    CSTRING(8191) CHARACTER SET UTF8 NULL, BLOB
+    RETURNS INTEGER FREE_IT
+    ENTRY_POINT 'u8_b_textpos' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_b_textpos IS 'As b_strpos, ignoring letter case (Unicode simple case folding).';
+
+DECLARE EXTERNAL FUNCTION u8_excelblob
+    BLOB
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_excelblob' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
+
 -- ==== utf8_case
 
 -- The UTF-8 set of manifest/case_tables.txt: each function its twin read in characters (code
@@ -414,6 +491,18 @@ COMMIT;
 
 -- ==== rights
 
+GRANT EXECUTE ON FUNCTION u8_blobaspchar TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobmid TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_r_blobmid TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobleft TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobright TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobline TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_bloblinecount TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobwordcount TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobsubstr TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_b_strpos TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_b_textpos TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_excelblob TO PUBLIC;
 GRANT EXECUTE ON FUNCTION U8_UPPER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION U8_LOWER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_propercase TO PUBLIC;

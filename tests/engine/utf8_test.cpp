@@ -239,4 +239,51 @@ TEST(Utf8Set, InvalidUtf8IsRefused) {
               "");
 }
 
+// Bytes of a blob that are not UTF-8 fail the call, whatever the function answers, naming the
+// function: through the UDR module with the reason, through the UDF module with the engine's own
+// refusal of the result it was handed ("Malformed string" for a text, "Bad written UDF detected"
+// for a number).
+TEST(Utf8Set, InvalidUtf8InABlobFailsTheCall) {
+    auto& d = utf8_db();
+    const bool udr = kavro::test::front_end() == kavro::test::FrontEnd::udr;
+    for (const std::string call : {"u8_blobaspchar(CAST(x'41C328' AS BLOB SUB_TYPE 0))",
+                                   "u8_blobleft(CAST(x'41E69D' AS BLOB SUB_TYPE 0), 5)",
+                                   "u8_blobwordcount(CAST(x'EDA080' AS BLOB SUB_TYPE 0))",
+                                   "u8_b_strpos('x', CAST(x'C0AF78' AS BLOB SUB_TYPE 0))"}) {
+        const std::string err = d.error_of("SELECT " + call + " FROM RDB$DATABASE");
+        std::string name = call.substr(0, call.find('('));
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        // The engine's error repeats the statement: the name is looked for as the error says it.
+        if (udr) {
+            EXPECT_NE(err.find(name + ": the text is not valid UTF-8"), std::string::npos) << err;
+        } else {
+            EXPECT_NE(err.find("UDF: " + name), std::string::npos) << err;
+            EXPECT_TRUE(err.find("Malformed string") != std::string::npos ||
+                        err.find("Bad written UDF detected") != std::string::npos)
+                << err;
+        }
+    }
+    // Valid UTF-8 in an OCTETS blob reads as any other.
+    EXPECT_EQ(d.eval("u8_blobleft(CAST(x'C581C3B3' AS BLOB SUB_TYPE 0), 1)"), "Ł");
+}
+
+// A text blob of more than 64 KB: positions, pieces and lines past the first segments.
+TEST(Utf8Set, BlobsBeyondOneSegment) {
+    auto& d = utf8_db();
+    const std::string part = "CAST(u8_strrepeat('ő€😀', 2730) AS BLOB SUB_TYPE TEXT)";
+    const std::string blob = part + " || " + part + " || " + part + " || 'Ω end'";
+    EXPECT_EQ(d.eval("blobsize(" + blob + ")"), "73716");
+    kavro::test::check_all(d, {
+                                  {"u8_blobright(" + blob + ", 5)", "Ω end"},
+                                  {"u8_b_strpos('Ω', " + blob + ")", "24571"},
+                                  {"u8_b_textpos('ω END', " + blob + ")", "24571"},
+                                  {"u8_blobmid(" + blob + ", 24569, 3)", "😀Ω "},
+                                  {"u8_blobwordcount(" + blob + ")", "2"},
+                                  {"u8_bloblinecount(" + blob + ")", "1"},
+                              });
+    // The whole text is longer than a result: too long, as in the twin, never cut.
+    EXPECT_NE(d.error_of("SELECT u8_blobaspchar(" + blob + ") FROM RDB$DATABASE"), "");
+}
+
 } // namespace
