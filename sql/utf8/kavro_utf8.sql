@@ -170,6 +170,32 @@ DECLARE EXTERNAL FUNCTION u8_telefonnr
     ENTRY_POINT 'u8_telefonnr' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION u8_telefonnr IS 'The digits of a phone number (and a leading +) with the last hidden ones as *; all * if hidden is more.';
 
+-- ==== utf8_conditional
+
+-- The UTF-8 set of manifest/conditional.txt: the conditional texts on UTF8 texts, compared byte
+-- by byte (the order of the code points); docs/utf8.md gives the rules.
+
+DECLARE EXTERNAL FUNCTION u8_aif
+    CSTRING(8191) CHARACTER SET UTF8 NULL, CSTRING(255) CHARACTER SET UTF8 NULL,
+    CSTRING(8191) CHARACTER SET UTF8 NULL, CSTRING(8191) CHARACTER SET UTF8 NULL,
+    CSTRING(8191) CHARACTER SET UTF8 NULL
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_aif' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_aif IS 'aif(l, op, r, a, b): a if l op r holds, else b; = <> < > <= >= compare texts, n= n<> n< n> n<= n>= numbers.';
+
+DECLARE EXTERNAL FUNCTION u8_snvl
+    CSTRING(8191) CHARACTER SET UTF8 NULL, CSTRING(8191) CHARACTER SET UTF8 NULL
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_snvl' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_snvl IS 'The first of two texts that is not NULL; the empty text when both are NULL.';
+
+DECLARE EXTERNAL FUNCTION u8_snvl2
+    CSTRING(32767) CHARACTER SET OCTETS NULL, CSTRING(8191) CHARACTER SET UTF8 NULL,
+    CSTRING(8191) CHARACTER SET UTF8 NULL
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_snvl2' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_snvl2 IS 'a when the selector is not NULL, else b; the empty text for a NULL a or b. The selector is only tested.';
+
 -- ==== utf8_padding
 
 -- The UTF-8 set of manifest/padding.txt: each function its twin read in characters (code
@@ -514,6 +540,9 @@ GRANT EXECUTE ON FUNCTION u8_stripstring TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_stripstringhold TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_digits TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_telefonnr TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_aif TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_snvl TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_snvl2 TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_ltrim TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_rtrim TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_lrtrim TO PUBLIC;

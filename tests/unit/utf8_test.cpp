@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -380,6 +381,101 @@ TEST(Utf8Set, FuzzedInputNeverGivesBrokenText) {
             EXPECT_TRUE(u8::valid(r)) << name;
             EXPECT_LE(u8::count(r), u8::text_chars + 1) << name;
         }
+    }
+}
+
+std::string latin1(const std::string& bytes) {
+    std::string out;
+    for (const char c : bytes)
+        u8::append(out, static_cast<unsigned char>(c));
+    return out;
+}
+
+// On ASCII text both sets hold the same characters, and each variant answers as its twin does:
+// the rules are the twin's, read in characters.
+TEST(Utf8Set, AgreesWithItsTwinOnAscii) {
+    std::mt19937 rng(2027);
+    const std::string alphabet = "aaabcdeeiklmnoprstuxyzAEKMOSTZ019  \t\n\r'\".,-@=";
+    const auto random_text = [&](int most) {
+        std::string r;
+        const int n = static_cast<int>(rng() % static_cast<unsigned>(most));
+        for (int i = 0; i < n; ++i)
+            r += alphabet[rng() % alphabet.size()];
+        return r;
+    };
+    const auto sign = [](const std::string& v) {
+        if (v == "NULL" || v == "REFUSED")
+            return v;
+        const long long x = std::stoll(v);
+        return std::string(x < 0 ? "-" : x > 0 ? "+" : "0");
+    };
+    for (int round = 0; round < 300; ++round) {
+        const std::string input = random_text(30), other = random_text(4);
+        const char* s = input.c_str();
+        const char* t = other.c_str();
+        const ISC_LONG n = static_cast<ISC_LONG>(rng() % 12) - 2,
+                       m = static_cast<ISC_LONG>(rng() % 8);
+        const ISC_LONG one = 1, zero = 0;
+        const std::vector<std::tuple<const char*, std::string, std::string>> pairs = {
+            {"left", text(left(s, &n)), text(u8_left(s, &n))},
+            {"right", text(right(s, &n)), text(u8_right(s, &n))},
+            {"mid", text(mid(s, &n, &m)), text(u8_mid(s, &n, &m))},
+            {"mid1", text(mid1(s, &n, &m)), text(u8_mid1(s, &n, &m))},
+            {"strstuff", text(strstuff(s, &n, &m, t)), text(u8_strstuff(s, &n, &m, t))},
+            {"strrm", text(strrm(s, &n)), text(u8_strrm(s, &n))},
+            {"reverse", text(reverse(s)), text(u8_reverse(s))},
+            {"stringlength", num(stringlength(s)), num(u8_stringlength(s))},
+            {"ltrim", text(ltrim(s)), text(u8_ltrim(s))},
+            {"rtrim", text(rtrim(s)), text(u8_rtrim(s))},
+            {"lrtrim", text(lrtrim(s)), text(u8_lrtrim(s))},
+            {"padleft", text(padleft(s, t, &n)), text(u8_padleft(s, t, &n))},
+            {"padright", text(padright(s, t, &n)), text(u8_padright(s, t, &n))},
+            {"padcenter", text(padcenter(s, t, &n)), text(u8_padcenter(s, t, &n))},
+            {"linewrap", text(linewrap(s, &m, &n)), text(u8_linewrap(s, &m, &n))},
+            {"strofchar", text(strofchar(s, &n)), text(u8_strofchar(s, &n))},
+            {"strrepeat", text(strrepeat(s, &m)), text(u8_strrepeat(s, &m))},
+            {"repeattrim", text(repeattrim(s, t)), text(u8_repeattrim(s, t))},
+            {"substr", num(substr(s, t)), num(u8_substr(s, t))},
+            {"substrnull", num(substrnull(s, t)), num(u8_substrnull(s, t))},
+            {"strpos", num(strpos(t, s)), num(u8_strpos(t, s))},
+            {"stringcount", num(stringcount(s, t)), num(u8_stringcount(s, t))},
+            {"equalstring", num(equalstring(s, t)), num(u8_equalstring(s, t))},
+            {"r_strcmp", sign(num(r_strcmp(s, t))), sign(num(u8_r_strcmp(s, t)))},
+            {"replace", text(replace(s, t, "xy")), text(u8_replace(s, t, "xy"))},
+            {"replacestring", text(replacestring(s, t, "Q", &one, &one)),
+             text(u8_replacestring(s, t, "Q", &one, &one))},
+            {"replacestring first", text(replacestring(s, t, "Q", &zero, &zero)),
+             text(u8_replacestring(s, t, "Q", &zero, &zero))},
+            {"wordcount", num(wordcount(s)), num(u8_wordcount(s))},
+            {"r_wordcount", num(r_wordcount(s, t, &m)), num(u8_r_wordcount(s, t, &m))},
+            {"wordnum", text(wordnum(s, &n, t, &m)), text(u8_wordnum(s, &n, t, &m))},
+            {"findword", text(findword(s, &n)), text(u8_findword(s, &n))},
+            {"findnthword", text(findnthword(s, &n)), text(u8_findnthword(s, &n))},
+            {"findwordindex", num(findwordindex(s, &n)), num(u8_findwordindex(s, &n))},
+            {"stringlistitem", text(stringlistitem(s, t)), text(u8_stringlistitem(s, t))},
+            {"excelstring", text(excelstring(s)), text(u8_excelstring(s))},
+            {"domainfromemail", text(domainfromemail(s)), text(u8_domainfromemail(s))},
+            {"upper", text(upper(s)), text(u8_upper(s))},
+            {"lower", text(lower(s)), text(u8_lower(s))},
+            {"propercase", text(propercase(s)), text(u8_propercase(s))},
+            {"collatebr", text(collatebr(s)), text(u8_collatebr(s))},
+            {"keyup", text(keyup(s, &n)), text(u8_keyup(s, &n))},
+            {"rot13", text(rot13(s)), text(u8_rot13(s))},
+            {"convertsymbols", text(convertsymbols(s, t, "0123")),
+             text(u8_convertsymbols(s, t, "0123"))},
+            {"stripstring", text(stripstring(s, t)), text(u8_stripstring(s, t))},
+            {"stripstringhold", text(stripstringhold(s, t)), text(u8_stripstringhold(s, t))},
+            {"digits", text(digits(s)), text(u8_digits(s))},
+            {"telefonnr", text(telefonnr(s, &n)), text(u8_telefonnr(s, &n))},
+            {"soundex", text(soundex(s)), text(u8_soundex(s))},
+            // The twin's code holds its Ö as the Windows-1252 byte.
+            {"gsoundex", latin1(text(gsoundex(s))), text(u8_gsoundex(s))},
+            {"aif", text(aif(s, "<", t, "a", "b")), text(u8_aif(s, "<", t, "a", "b"))},
+            {"snvl", text(snvl(nullptr, s)), text(u8_snvl(nullptr, s))},
+        };
+        for (const auto& [name, twin, mine] : pairs)
+            EXPECT_EQ(mine, twin) << name << " on '" << input << "', '" << other << "', " << n
+                                  << ", " << m;
     }
 }
 
