@@ -12,7 +12,8 @@
 #          usual names, in a database of its own. Default: --front udf=sql/kavro.sql. A second
 #          front end is one more option, for instance
 #              bench/engine.sh --front udf=sql/kavro.sql --front udr=sql/udr/kavro.sql
-#          (the private roots load both kavro.so and libkavro_udr.so).
+#          (the private roots load both kavro.so and libkavro_udr.so). The UTF-8 set beside
+#          SCRIPT (utf8/kavro_utf8.sql, or kavro_utf8.sql under udr/) is declared with it.
 #
 # Every front end is measured twice: with the firebird.conf that tools/fbroot.sh writes (the
 # engine's defaults otherwise) and with BugcheckAbort = 1 added, which lets the engine call a
@@ -85,6 +86,12 @@ benchmarks=(
     "100 bytes of a 1 MB blob;blob;blobmid(t.b, 0, 100);SUBSTRING(t.b FROM 1 FOR 100);"
     "line 3 of a 1 MB blob;blob;blobline(t.b, 3);;"
     "position in a 1 MB blob;blob;b_strpos('kayak', t.b);POSITION('kayak' IN t.b);"
+    "upper case, UTF-8 set;all;U8_UPPER($s_text);UPPER($s_text);"
+    "padded to 10, UTF-8 set;all;u8_padleft(@n, '0', 10);LPAD(@n, 10, '0');"
+    "replaced, UTF-8 set;all;U8_REPLACE($s_text, 'e', 'E');REPLACE($s_text, 'e', 'E');"
+    "position in 7,900 characters, UTF-8 set;text;u8_strpos('kayak', LEFT(t.s, 7900));POSITION('kayak' IN LEFT(t.s, 7900));"
+    "100 characters of a 1 MB blob, UTF-8 set;blob;u8_blobmid(t.b, 0, 100);SUBSTRING(t.b FROM 1 FOR 100);"
+    "position in a 1 MB blob, UTF-8 set;blob;u8_b_strpos('kayak', t.b);POSITION('kayak' IN t.b);"
 )
 
 # The PSQL functions a user would write without the library, and the data of the long rows.
@@ -202,6 +209,11 @@ for f in "${fronts[@]}"; do
     echo "engine.sh: declaring $name from $script" >&2
     echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | isql default >/dev/null
     isql default -i "$script" "$db" >/dev/null
+    # The UTF-8 set beside the script (utf8/kavro_utf8.sql for the UDFs, kavro_utf8.sql for the
+    # UDRs), for its rows.
+    for u8 in "$(dirname "$script")/utf8/kavro_utf8.sql" "$(dirname "$script")/kavro_utf8.sql"; do
+        if [ -f "$u8" ]; then isql default -i "$u8" "$db" >/dev/null; fi
+    done
     setup_sql | isql default "$db" >/dev/null
 done
 version=$(echo "SELECT RDB\$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM RDB\$DATABASE;" |
