@@ -45,18 +45,18 @@ void twin_sizes(benchmark::internal::Benchmark* b) {
 
 const ISC_LONG three = 3, forty = 40, one = 1, wide = 8191;
 
-#define KAVRO_UTF8_PAIR(name, twin_call, u8_call)                                                 \
-    void Utf8_##name##_twin(benchmark::State& state) {                                           \
-        const char* s = texts(static_cast<std::size_t>(state.range(0))).w1252.c_str();           \
-        for (auto _ : state)                                                                     \
-            consume(twin_call);                                                                  \
-    }                                                                                            \
-    BENCHMARK(Utf8_##name##_twin)->Apply(twin_sizes);                                            \
-    void Utf8_##name##_u8(benchmark::State& state) {                                             \
-        const char* s = texts(static_cast<std::size_t>(state.range(0))).utf8.c_str();            \
-        for (auto _ : state)                                                                     \
-            consume(u8_call);                                                                    \
-    }                                                                                            \
+#define KAVRO_UTF8_PAIR(name, twin_call, u8_call)                                                  \
+    void Utf8_##name##_twin(benchmark::State& state) {                                             \
+        const char* s = texts(static_cast<std::size_t>(state.range(0))).w1252.c_str();             \
+        for (auto _ : state)                                                                       \
+            consume(twin_call);                                                                    \
+    }                                                                                              \
+    BENCHMARK(Utf8_##name##_twin)->Apply(twin_sizes);                                              \
+    void Utf8_##name##_u8(benchmark::State& state) {                                               \
+        const char* s = texts(static_cast<std::size_t>(state.range(0))).utf8.c_str();              \
+        for (auto _ : state)                                                                       \
+            consume(u8_call);                                                                      \
+    }                                                                                              \
     BENCHMARK(Utf8_##name##_u8)->Apply(sizes);
 
 KAVRO_UTF8_PAIR(stringlength, stringlength(s), u8_stringlength(s))
