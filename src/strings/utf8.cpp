@@ -224,6 +224,18 @@ Cluster next_cluster(std::string_view s, std::size_t& i) {
     return c;
 }
 
+char32_t composed(char32_t base, char32_t mark) {
+    static const UNormalizer2* nfc = [] {
+        UErrorCode e = U_ZERO_ERROR;
+        const UNormalizer2* p = unorm2_getNFCInstance(&e);
+        return U_SUCCESS(e) ? p : nullptr;
+    }();
+    if (!nfc)
+        return 0;
+    const UChar32 c = unorm2_composePair(nfc, icu(base), icu(mark));
+    return c < 0 ? 0 : back(c);
+}
+
 Folded folded(std::string_view s) {
     Folded f;
     f.text.reserve(s.size());

@@ -166,6 +166,10 @@ struct Cluster {
 };
 Cluster next_cluster(std::string_view s, std::size_t& i);
 
+// The one character that a character followed by a combining mark composes to (Unicode's
+// canonical composition: u and U+0308 are ü), or 0 where they compose to none.
+char32_t composed(char32_t base, char32_t mark);
+
 // A text folded for case-insensitive matching, code point by code point, with the byte offset
 // in the original text of every byte of the folded one (and of its end): simple folds keep the
 // number of code points but not always the number of bytes (the Kelvin sign folds to k).

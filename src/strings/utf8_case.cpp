@@ -157,8 +157,9 @@ std::string soundex(std::string_view name) {
 }
 
 // The twin's code over the name's Latin-1 letters: upper case first; a character of Latin-1 is
-// itself (Ä, Ö and Ü take part in the code), any other letter with marks is its base letter,
-// and whatever else has no place in the code and goes.
+// itself (Ä, Ö and Ü take part in the code), written precomposed or as a letter and its mark;
+// any other letter with marks is its base letter, and whatever else has no place in the code
+// and goes.
 std::string gsoundex(std::string_view name) {
     checked(name);
     std::string latin;
@@ -166,7 +167,19 @@ std::string gsoundex(std::string_view name) {
     for (std::size_t i = 0; i < name.size();) {
         const Cluster c = next_cluster(name, i);
         std::size_t j = c.begin;
-        const char32_t whole = to_upper(next(name, j));
+        char32_t whole = next(name, j);
+        // A letter and one mark that compose are the composed letter: u and U+0308 are ü.
+        if (j != c.end) {
+            std::size_t k = j;
+            const char32_t mark = next(name, k);
+            if (k == c.end) {
+                if (const char32_t one = composed(whole, mark)) {
+                    whole = one;
+                    j = k;
+                }
+            }
+        }
+        whole = to_upper(whole);
         if (whole <= 0xFF && j == c.end)
             latin += static_cast<char>(whole);
         else if (c.marked && to_upper(c.base) <= 0xFF)

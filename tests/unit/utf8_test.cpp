@@ -271,8 +271,10 @@ TEST(Utf8Phonetic, CodesOfNamesInEveryScript) {
         ROW(text(u8_soundex("")), " 0000"),
         ROW(text(u8_gsoundex("Müller")), "MYLR"),
         ROW(text(u8_gsoundex("Schmidt")), "CMYD"),
-        ROW(text(u8_gsoundex("Hőfler")), "OVLR"), // ő is its base letter o
-        ROW(text(u8_gsoundex("Wöhler")), "VÖLR"), // ö takes part in the code
+        ROW(text(u8_gsoundex("Hőfler")), "OVLR"),         // ő is its base letter o
+        ROW(text(u8_gsoundex("Wöhler")), "VÖLR"),         // ö takes part in the code
+        ROW(text(u8_gsoundex("Wo\xCC\x88hler")), "VÖLR"), // written as o and its mark too
+        ROW(text(u8_gsoundex("Mu\xCC\x88ller")), "MYLR"),
         ROW(text(u8_gsoundex("東京")), ""),
     });
 }
