@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -30,6 +31,21 @@ Database& utf8_db() {
     }();
     return d;
 }
+
+// The tests run over a UTF8 connection and, on the test server, over a WIN1252 one too. Texts of
+// every script cannot be written over the latter, and a blob cast from a literal there holds
+// Windows-1252 bytes, which the set rightly refuses: only the examples in ASCII run there.
+bool utf8_connection() {
+    const char* c = std::getenv("KAVRO_TEST_CHARSET");
+    return !c || !*c || std::string(c) == "UTF8";
+}
+bool ascii(const std::string& s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+#define KAVRO_NEEDS_UTF8_CONNECTION()                                                              \
+    if (!utf8_connection())                                                                        \
+    GTEST_SKIP() << "texts of every script need a UTF8 connection"
 
 Value expected(const std::string& answer) {
     if (answer == "NULL")
@@ -59,6 +75,8 @@ TEST(Utf8Set, EveryExampleGivesItsAnswer) {
         ASSERT_GT(f.example_count, 0) << f.name;
         for (int i = 0; i < f.example_count; ++i) {
             const auto& e = f.examples[i];
+            if (!utf8_connection() && !(ascii(e.expr) && ascii(e.answer)))
+                continue;
             Value got;
             try {
                 got = d.eval(e.expr);
@@ -74,6 +92,7 @@ TEST(Utf8Set, EveryExampleGivesItsAnswer) {
 // The package KAVRO_UTF8 holds the set under the twins' names: every example answers through it
 // as it does through the standalone function.
 TEST(Utf8Set, PackageAnswersEveryExample) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
     Database pkg("UTF8");
     ASSERT_EQ(pkg.run_script(kavro::test::sql_dir() + "/udr/kavro_utf8_package.sql"), 0);
     auto& d = utf8_db();
@@ -155,6 +174,7 @@ std::size_t declared(Database& d) {
 
 // Where a built-in does the same job, the variant agrees with it on every text of the table.
 TEST(Utf8Set, AgreesWithTheBuiltIns) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
     auto& d = utf8_db();
     const std::vector<std::pair<std::string, std::string>> twins = {
         {"U8_UPPER(%)", "UPPER(%)"},
@@ -196,6 +216,7 @@ TEST(Utf8Set, AgreesWithTheBuiltIns) {
 }
 
 TEST(Utf8Set, CountsCharactersNotBytes) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
     kavro::test::check_all(utf8_db(), {
                                           {"U8_LEFT('Łódź', 2)", "Łó"},
                                           {"u8_strpos('ód', 'Łódź')", "2"},
@@ -219,6 +240,7 @@ TEST(Utf8Set, CountsCharactersNotBytes) {
 
 // A text one character over the declared length fails as too long, as in the twin.
 TEST(Utf8Set, TextOverItsLengthFails) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
     auto& d = utf8_db();
     const auto n = static_cast<std::size_t>(kavro::test::declared_length(d, "U8_UPPER", 1));
     const std::string at = "'" + std::string(n - 1, 'x') + "ő'";
@@ -233,6 +255,7 @@ TEST(Utf8Set, TextOverItsLengthFails) {
 
 // Bytes that are not UTF-8 never reach a body as text: the engine refuses them on their way in.
 TEST(Utf8Set, InvalidUtf8IsRefused) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
     auto& d = utf8_db();
     EXPECT_NE(d.error_of("SELECT U8_UPPER(CAST(x'C328' AS VARCHAR(2) CHARACTER SET OCTETS)) FROM "
                          "RDB$DATABASE"),
@@ -244,6 +267,7 @@ TEST(Utf8Set, InvalidUtf8IsRefused) {
 // refusal of the result it was handed ("Malformed string" for a text, "Bad written UDF detected"
 // for a number).
 TEST(Utf8Set, InvalidUtf8InABlobFailsTheCall) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
     auto& d = utf8_db();
     const bool udr = kavro::test::front_end() == kavro::test::FrontEnd::udr;
     for (const std::string call : {"u8_blobaspchar(CAST(x'41C328' AS BLOB SUB_TYPE 0))",
@@ -270,6 +294,7 @@ TEST(Utf8Set, InvalidUtf8InABlobFailsTheCall) {
 
 // A text blob of more than 64 KB: positions, pieces and lines past the first segments.
 TEST(Utf8Set, BlobsBeyondOneSegment) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
     auto& d = utf8_db();
     const std::string part = "CAST(u8_strrepeat('ő€😀', 2730) AS BLOB SUB_TYPE TEXT)";
     const std::string blob = part + " || " + part + " || " + part + " || 'Ω end'";
