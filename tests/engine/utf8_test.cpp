@@ -188,6 +188,10 @@ TEST(Utf8Set, AgreesWithTheBuiltIns) {
         {"u8_strpos('ö', %)", "POSITION('ö' IN %)"},
         {"U8_REPLACE(%, 'e', 'ę')", "REPLACE(%, 'e', 'ę')"},
         {"u8_strstuff(%, 3, 2, 'ő')", "OVERLAY(% PLACING 'ő' FROM 3 FOR 2)"},
+        // The table's texts have blanks only at their ends: there TRIM's rule and the twins' meet.
+        {"u8_lrtrim(%)", "TRIM(%)"},
+        {"u8_ltrim(%)", "TRIM(LEADING FROM %)"},
+        {"u8_rtrim(%)", "TRIM(TRAILING FROM %)"},
     };
     for (const auto& t : texts(declared(d))) {
         const std::string lit = "CAST(" + quoted(t) + " AS VARCHAR(8191) CHARACTER SET UTF8)";
