@@ -348,7 +348,7 @@ COMMENT ON FUNCTION u8_findwordindex IS 'The position (0-based, in characters) w
 CREATE FUNCTION u8_findwordindexnull (a1 VARCHAR(8181) CHARACTER SET UTF8, a2 INTEGER)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!u8_findwordindexnull' ENGINE UDR;
-COMMENT ON FUNCTION u8_findwordindexnull IS 'The position (0-based, from start on) where the next word begins, at an ASCII letter or digit.';
+COMMENT ON FUNCTION u8_findwordindexnull IS 'The position (0-based, in characters, from start on) where the next word begins, at a letter or digit of any script.';
 CREATE FUNCTION u8_stringlistitem (a1 VARCHAR(7927) CHARACTER SET UTF8,
     a2 VARCHAR(255) CHARACTER SET UTF8)
     RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC

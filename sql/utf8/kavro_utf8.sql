@@ -493,7 +493,7 @@ DECLARE EXTERNAL FUNCTION u8_findwordindexnull
     CSTRING(8191) CHARACTER SET UTF8 NULL, INTEGER NULL
     RETURNS INTEGER FREE_IT
     ENTRY_POINT 'u8_findwordindexnull' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION u8_findwordindexnull IS 'The position (0-based, from start on) where the next word begins, at an ASCII letter or digit.';
+COMMENT ON EXTERNAL FUNCTION u8_findwordindexnull IS 'The position (0-based, in characters, from start on) where the next word begins, at a letter or digit of any script.';
 
 DECLARE EXTERNAL FUNCTION u8_stringlistitem
     CSTRING(8191) CHARACTER SET UTF8 NULL, CSTRING(255) CHARACTER SET UTF8 NULL
