@@ -12,7 +12,8 @@
 #          usual names, in a database of its own. Default: --front udf=sql/kavro.sql. A second
 #          front end is one more option, for instance
 #              bench/engine.sh --front udf=sql/kavro.sql --front udr=sql/udr/kavro.sql
-#          (the private roots load both kavro.so and libkavro_udr.so). A set of the UDR
+#          (the private roots load both kavro.so and libkavro_udr.so). The UTF-8 set beside
+#          SCRIPT (utf8/kavro_utf8.sql, or kavro_utf8.sql under udr/) is declared with it. A set of the UDR
 #          declarations is a front end too: --front short=sql/udr/short/kavro.sql. A row whose
 #          text a front end's declaration does not take (8 KB through the short set) shows "–".
 # --fb4    measures the same again in Firebird 4.0, in the Debian 13 root that tools/inroot.sh
@@ -100,6 +101,12 @@ benchmarks=(
     "position in 100 bytes;short;strpos('kayak', t.w);POSITION('kayak' IN t.w);"
     "MD5 of 100 bytes;short;encryptmd5(t.u);;"
     "a number in words;all;numinwords(@n + 0.5e0, 1, 'de');;"
+    "upper case, UTF-8 set;all;U8_UPPER($s_text);UPPER($s_text);"
+    "padded to 10, UTF-8 set;all;u8_padleft(@n, '0', 10);LPAD(@n, 10, '0');"
+    "replaced, UTF-8 set;all;U8_REPLACE($s_text, 'e', 'E');REPLACE($s_text, 'e', 'E');"
+    "position in 7,900 characters, UTF-8 set;text;u8_strpos('kayak', LEFT(t.s, 7900));POSITION('kayak' IN LEFT(t.s, 7900));"
+    "100 characters of a 1 MB blob, UTF-8 set;blob;u8_blobmid(t.b, 0, 100);SUBSTRING(t.b FROM 1 FOR 100);"
+    "position in a 1 MB blob, UTF-8 set;blob;u8_b_strpos('kayak', t.b);POSITION('kayak' IN t.b);"
 )
 
 # The PSQL functions a user would write without the library, and the data of the long rows.
@@ -220,6 +227,11 @@ for f in "${fronts[@]}"; do
     echo "engine.sh: declaring $name from $script" >&2
     echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | isql default >/dev/null
     isql default -i "$script" "$db" >/dev/null
+    # The UTF-8 set beside the script (utf8/kavro_utf8.sql for the UDFs, kavro_utf8.sql for the
+    # UDRs), for its rows.
+    for u8 in "$(dirname "$script")/utf8/kavro_utf8.sql" "$(dirname "$script")/kavro_utf8.sql"; do
+        if [ -f "$u8" ]; then isql default -i "$u8" "$db" >/dev/null; fi
+    done
     setup_sql | isql default "$db" >/dev/null
 done
 # The rows each front end's declarations take: a call that fails on one row (a text longer than

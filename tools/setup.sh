@@ -35,7 +35,7 @@ else
                  "firebird$version-server")
 fi
 
-packages=(cmake make g++ binutils "${fb_packages[@]}" libgtest-dev libgmock-dev locales "$@")
+packages=(cmake make g++ binutils "${fb_packages[@]}" libgtest-dev libgmock-dev libicu-dev locales "$@")
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing=()

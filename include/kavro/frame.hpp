@@ -40,7 +40,8 @@
 // The deviations have their own entry points here, so a family never re-implements the rules:
 // `udf_nullable` hands the body std::optional values (NULL is an input), `udf_or` returns by
 // value with a fallback for NULL arguments. A body that throws (no memory for a working copy)
-// answers SQL NULL: no exception ever reaches the engine.
+// answers SQL NULL: no exception ever reaches the engine. A body that throws `Refused` (input
+// it cannot answer truthfully) fails the call instead (see refused_result).
 #pragma once
 
 #include <ibase.h>
@@ -72,6 +73,18 @@ namespace kavro {
 // module's from malloc (its glue frees it once the result is in the output message; the engine
 // would keep ib_util_malloc's buffers until the connection ends).
 void* result_buffer(std::size_t size);
+
+// A body that cannot answer its input truthfully (bytes that are not valid UTF-8 reaching the
+// UTF-8 set) throws Refused; `why` is a fixed text saying what is wrong with the input.
+struct Refused {
+    const char* why;
+};
+
+// What the frame returns for a refused call, by front end. The UDR module fails the call with an
+// error that names the function and says why. The legacy UDF interface has no way to report an
+// error, so the UDF module returns a buffer the engine itself refuses loudly: it does not come
+// from ib_util_malloc, and as a text it is not valid UTF-8 (see src/udf/result_buffer.cpp).
+void* refused_result(const char* why) noexcept;
 
 // A fresh result buffer holding v; null when there is no memory left.
 template <class T>
@@ -268,6 +281,16 @@ auto boxed(R&& r) {
     }
 }
 
+// The refused result in the form the boxed result takes.
+template <class B>
+B refusal(const char* why) {
+    void* p = refused_result(why);
+    if constexpr (std::is_pointer_v<B>)
+        return static_cast<B>(p);
+    else
+        return B(static_cast<char*>(p));
+}
+
 template <class P>
 bool is_null(const P* p) {
     return arg<std::remove_cv_t<P>>::is_null(p);
@@ -294,6 +317,8 @@ auto udf(Ts&&... ts) {
             return Boxed{nullptr};
         try {
             return detail::boxed(body(detail::value_of(std::get<I>(all))...));
+        } catch (const Refused& r) {
+            return detail::refusal<Boxed>(r.why);
         } catch (...) { // no memory for a working copy: nothing may escape into the engine
             return Boxed{nullptr};
         }
@@ -315,6 +340,8 @@ auto udf_nullable(Ts&&... ts) {
         using Boxed = decltype(detail::boxed(body(opt(std::get<I>(all))...)));
         try {
             return detail::boxed(body(opt(std::get<I>(all))...));
+        } catch (const Refused& r) {
+            return detail::refusal<Boxed>(r.why);
         } catch (...) {
             return Boxed{nullptr};
         }

@@ -68,6 +68,14 @@ constexpr Key key_table() {
 }
 constexpr Key key = key_table();
 
+} // namespace
+
+std::string_view search_key(unsigned char upper) {
+    return key[upper];
+}
+
+namespace {
+
 // Letters and digits of ASCII and every byte of the upper half from 192 on.
 constexpr bool is_word_char(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 192;
@@ -95,7 +103,7 @@ std::string keyup(std::string_view s, ISC_LONG n) {
     std::string out;
     out.reserve(limit);
     for (std::size_t i = 0; i < s.size() && out.size() < limit; ++i) {
-        const std::string_view k = key[StringUpTab[static_cast<unsigned char>(s[i])]];
+        const std::string_view k = search_key(StringUpTab[static_cast<unsigned char>(s[i])]);
         out.append(k.substr(0, limit - out.size()));
     }
     return out;

@@ -103,6 +103,10 @@ constexpr unsigned char fold(char c) {
     return StringUpTab[static_cast<unsigned char>(c)];
 }
 
+// What stands for an upper-case byte in the search key of keyup: itself (A to Z, 0 to 9), one or
+// two plain capitals for an accented letter, Æ, Ø or ß, or nothing.
+std::string_view search_key(unsigned char upper);
+
 // Every byte of s through the table.
 std::string map(std::string_view s, const Table& table);
 

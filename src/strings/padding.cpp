@@ -13,21 +13,6 @@
 #include <cstring>
 
 namespace kavro::str {
-namespace {
-
-std::string_view ltrim(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && is_space(s[i]))
-        ++i;
-    return s.substr(i);
-}
-
-std::string_view rtrim(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && is_space(s[n - 1]))
-        --n;
-    return s.substr(0, n);
-}
 
 // `n` characters of the fill laid down cyclically into out, beginning with its character at
 // `phase`. By block copies: one period is written, then what is already written is copied
@@ -46,6 +31,22 @@ void fill_cyclic(char* out, std::string_view fill, std::size_t phase, std::size_
         copy_bytes(out + have, out, k); // the two ranges never overlap: k <= have
         have += k;
     }
+}
+
+namespace {
+
+std::string_view ltrim(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && is_space(s[i]))
+        ++i;
+    return s.substr(i);
+}
+
+std::string_view rtrim(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && is_space(s[n - 1]))
+        --n;
+    return s.substr(0, n);
 }
 
 // An empty fill cannot fill a gap: the text comes back as it is, as the engine's LPAD does.

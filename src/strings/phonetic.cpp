@@ -3,6 +3,7 @@
 // `soundex` is a letter and four digits; `gsoundex` is a letter code tuned to German spelling.
 // Users store these codes and compare them with codes computed years later, so every table and
 // every step below is fixed: a change of any of them is a change of every stored code.
+#include "strings/phonetic.hpp"
 #include "kavro/frame.hpp"
 #include "strings/case_tables.hpp"
 #include "strings/text.hpp"

@@ -44,6 +44,10 @@ class ByteSet {
     std::array<bool, 256> member_{};
 };
 
+// `n` bytes of `fill` (not empty) laid down cyclically into out, beginning with its byte at
+// `phase`, by block copies (padding.cpp).
+void fill_cyclic(char* out, std::string_view fill, std::size_t phase, std::size_t n);
+
 // White space: the C locale's six bytes; the no-break space (160) is not among them.
 constexpr bool is_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');

@@ -315,6 +315,9 @@ namespace {
 class Instance : public Firebird::IExternalFunctionImpl<Instance, Status> {
   public:
     Instance(Status* st, const Function& f, Firebird::IRoutineMetadata* md) : f_(f) {
+        const char* package = md->getPackage(st);
+        name_ = package && *package ? std::string(package) + "." + md->getName(st)
+                                    : std::string(md->getName(st));
         const Messages messages(st, md);
         Firebird::IMessageMetadata* in = messages.in;
         Firebird::IMessageMetadata* out = messages.out;
@@ -345,11 +348,17 @@ class Instance : public Firebird::IExternalFunctionImpl<Instance, Status> {
 
     void execute(Status* st, Firebird::IExternalContext* ctx, void* in, void* out) override {
         const Call c{st, ctx, slots_.data(), out_, scratch_.data(), at_.data()};
+        take_refusal(); // nothing left behind by a call that failed before it was taken up
         f_.run(c, static_cast<const unsigned char*>(in), static_cast<unsigned char*>(out));
+        if (const char* why = take_refusal()) {
+            const std::string text = name_ + ": " + why;
+            fail(st, text.c_str());
+        }
     }
 
   private:
     const Function& f_;
+    std::string name_; // the routine's SQL name, for errors
     std::vector<Slot> slots_;
     std::vector<unsigned> at_;
     std::vector<char> scratch_;

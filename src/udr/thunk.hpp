@@ -79,6 +79,8 @@ struct Call {
 // The error of a CSTRING result longer than its declaration, word for word.
 [[noreturn]] void fail_truncation(Status* status, std::size_t expected, std::size_t actual);
 [[noreturn]] void fail_overflow(Status* status);
+// Why the last call's body refused its input (kavro::Refused), or null; clears it.
+const char* take_refusal() noexcept;
 
 // Clears the floating-point exception flags before a call into the engine (module.cpp).
 void calm_fpu();
@@ -304,6 +306,14 @@ void put(const Call& c, unsigned char* out, T r) {
                 if (std::any_of(text + c.out.length, text + len, [](char ch) { return ch != ' '; }))
                     fail_truncation(c.status, c.out.length, len);
                 len = c.out.length;
+            }
+            if constexpr (R.charset == charset_id("UTF8")) {
+                // The room holds four bytes a character; the declaration counts characters.
+                std::size_t chars = 0;
+                for (std::size_t k = 0; k < len; ++k)
+                    chars += (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80;
+                if (chars > R.length)
+                    fail_truncation(c.status, R.length, chars);
             }
             const auto n = static_cast<ISC_USHORT>(len);
             std::memcpy(field, &n, sizeof n);

@@ -1,8 +1,9 @@
 // The UDR module as the engine drives it, without an engine: the built libkavro_udr.so is loaded,
 // its functions registered with a fake UDR plugin, set up against their declarations from
-// sql/udr/kavro.sql and called over messages laid out here, with blobs served by a fake
-// attachment. The fakes fill only the entries of the engine's interface tables that the module
-// may call; an entry it must not call is left empty and counted where it matters.
+// sql/udr/kavro.sql (and the UTF-8 set's kavro_utf8.sql) and called over messages laid out here,
+// with blobs served by a fake attachment. The fakes fill only the entries of the engine's interface
+// tables that the module may call; an entry it must not call is left empty and counted where it
+// matters.
 #include "kavro/frame.hpp"
 #include "udr/status.hpp"
 
@@ -85,7 +86,8 @@ const std::map<std::string, Decl>& declarations() {
         std::map<std::string, Decl> m;
         // The main script and the opt-in ones beside it.
         std::string sql;
-        std::vector<std::filesystem::path> scripts = {KAVRO_SOURCE_DIR "/sql/udr/kavro.sql"};
+        std::vector<std::filesystem::path> scripts = {KAVRO_SOURCE_DIR "/sql/udr/kavro.sql",
+                                                      KAVRO_SOURCE_DIR "/sql/udr/kavro_utf8.sql"};
         for (const auto& e : std::filesystem::directory_iterator(KAVRO_SOURCE_DIR "/sql/udr/extra"))
             if (e.path().extension() == ".sql")
                 scripts.push_back(e.path());
@@ -439,6 +441,8 @@ class FakeRoutine : public IRoutineMetadata {
         v.getName = [](const IRoutineMetadata* r, IStatus*) noexcept -> const char* {
             return static_cast<const FakeRoutine*>(r)->name_.c_str();
         };
+        // A function outside any package, as the scripts declare it.
+        v.getPackage = [](const IRoutineMetadata*, IStatus*) noexcept -> const char* { return ""; };
         v.getInputMetadata = [](const IRoutineMetadata* r, IStatus*) noexcept -> IMessageMetadata* {
             ++seen->metadata_refs;
             return &const_cast<FakeRoutine*>(static_cast<const FakeRoutine*>(r))->in;

@@ -13,6 +13,7 @@
 #include "manifest.hpp"
 #include "text.hpp"
 #include "udr.hpp"
+#include "utf8.hpp"
 
 #include <cctype>
 #include <cstdio>
@@ -296,8 +297,10 @@ std::string reference(const std::vector<Family>& fams) {
 std::string c_result(const Result& r) {
     if (r.kind == ResultKind::blob_parameter)
         return std::string(traits(Type::blob).c_value);
+    // A UTF8 text of n characters takes up to 4n bytes; every other declared set one a character.
+    const int bytes = r.charset == "UTF8" ? 4 * r.length : r.length;
     const std::string t = r.type == Type::cstring
-                              ? "KAVRO_TEXT_RESULT(" + std::to_string(r.length) + ")"
+                              ? "KAVRO_TEXT_RESULT(" + std::to_string(bytes) + ")"
                               : std::string(traits(r.type).c_value);
     return r.kind == ResultKind::by_value ? t : t + "*";
 }
@@ -307,7 +310,9 @@ std::string row(const std::string& table, const Function& f) {
     return table + "::" + f.entry;
 }
 
-std::string header(const std::vector<Family>& fams) {
+std::string header(const std::vector<Family>& fams, const std::vector<Family>& utf8) {
+    std::vector<Family> both = fams;
+    both.insert(both.end(), utf8.begin(), utf8.end());
     std::ostringstream o;
     o << "// Generated from manifest/ by kavro_manifest: do not edit.\n"
          "//\n"
@@ -321,7 +326,7 @@ std::string header(const std::vector<Family>& fams) {
          "// Declarations and data only: the types of its tables are kavro/model.hpp's.\n"
          "#pragma once\n\n"
          "#include \"kavro/model.hpp\"\n\n";
-    for (const auto& fam : fams)
+    for (const auto& fam : both)
         for (const auto& f : fam.functions) {
             o << "KAVRO_EXPORT " << c_result(f.result) << " " << f.entry << "(";
             for (std::size_t i = 0; i < f.args.size(); ++i)
@@ -354,7 +359,7 @@ std::string header(const std::vector<Family>& fams) {
     o << "};\n\n"
          "// Each function's arguments and examples, named after its entry point.\n"
          "namespace args {\n";
-    for (const auto& fam : fams)
+    for (const auto& fam : both)
         for (const auto& f : fam.functions) {
             if (f.args.empty())
                 continue;
@@ -366,7 +371,7 @@ std::string header(const std::vector<Family>& fams) {
             o << "};\n";
         }
     o << "} // namespace args\n\nnamespace examples {\n";
-    for (const auto& fam : fams)
+    for (const auto& fam : both)
         for (const auto& f : fam.functions) {
             o << "inline constexpr Example " << f.entry << "[] = {";
             for (const auto& e : f.examples)
@@ -374,22 +379,36 @@ std::string header(const std::vector<Family>& fams) {
             o << "};\n";
         }
     o << "} // namespace examples\n";
-    o << "\ninline constexpr Function functions[] = {\n";
-    for (const auto& fam : fams)
-        for (const auto& f : fam.functions) {
-            o << "    {" << c_quote(f.name) << ", " << c_quote(f.entry) << ", " << c_quote(f.family)
-              << ", ";
-            if (f.args.empty())
-                o << "nullptr, 0, ";
-            else
-                o << row("args", f) << ", " << f.args.size() << ", ";
-            o << "Type::" << traits(f.result.type).name << ", " << f.result.length << ", "
-              << c_quote(f.result.charset) << ", ResultKind::" << traits(f.result.kind).name << ", "
-              << c_quote(f.result.sql) << ", " << (f.deterministic ? "true" : "false") << ", "
-              << (f.opt_in ? "true" : "false") << ", " << row("examples", f) << ", "
-              << f.examples.size() << ", " << c_quote(f.does) << "},\n";
-        }
-    o << "};\n\n} // namespace kavro::manifest\n";
+    const auto table = [&](const char* name, const std::vector<Family>& set) {
+        o << "\ninline constexpr Function " << name << "[] = {\n";
+        for (const auto& fam : set)
+            for (const auto& f : fam.functions) {
+                o << "    {" << c_quote(f.name) << ", " << c_quote(f.entry) << ", "
+                  << c_quote(f.family) << ", ";
+                if (f.args.empty())
+                    o << "nullptr, 0, ";
+                else
+                    o << row("args", f) << ", " << f.args.size() << ", ";
+                o << "Type::" << traits(f.result.type).name << ", " << f.result.length << ", "
+                  << c_quote(f.result.charset) << ", ResultKind::" << traits(f.result.kind).name
+                  << ", " << c_quote(f.result.sql) << ", " << (f.deterministic ? "true" : "false")
+                  << ", " << (f.opt_in ? "true" : "false") << ", " << row("examples", f) << ", "
+                  << f.examples.size() << ", " << c_quote(f.does) << "},\n";
+            }
+        o << "};\n";
+    };
+    // The Windows-1252 set (kavro.sql) and the UTF-8 set (utf8/kavro_utf8.sql), apart: each is
+    // declared, tested and documented as a whole of its own.
+    table("functions", fams);
+    table("utf8_functions", utf8);
+    // The Windows-1252 name of each function of the UTF-8 set, in the same order: its name in the
+    // package KAVRO_UTF8.
+    o << "\ninline constexpr const char* utf8_twins[] = {\n";
+    for (const auto& fam : utf8)
+        for (const auto& f : fam.functions)
+            o << "    " << c_quote(f.twin) << ",\n";
+    o << "};\n";
+    o << "\n} // namespace kavro::manifest\n";
     return o.str();
 }
 
@@ -404,6 +423,7 @@ std::string read_file(const fs::path& p) {
 
 // What the source tree holds that comes from the manifest, by path below the source dir.
 std::map<std::string, std::string> outputs(const std::vector<Family>& fams,
+                                           const std::vector<Family>& utf8,
                                            const fs::path& templates) {
     std::map<std::string, std::string> out;
     for (const auto& fam : fams) {
@@ -414,7 +434,9 @@ std::map<std::string, std::string> outputs(const std::vector<Family>& fams,
     }
     out["sql/kavro.sql"] = all_script(fams);
     out["sql/kavro_drop.sql"] = drop_script(fams);
-    out["docs/functions.md"] = reference(fams);
+    out["docs/functions.md"] = reference(fams) + utf8::reference(utf8);
+    for (auto& [path, text] : utf8::scripts(utf8, declaration))
+        out[path] = std::move(text);
     for (auto& [path, text] : udr::scripts(fams, declaration, templates))
         out[path] = std::move(text);
     return out;
@@ -456,16 +478,23 @@ int main(int argc, char** argv) {
     }
     try {
         const auto fams = read_all(argv[2]);
+        // The UTF-8 set, in a folder of its own: outputs apart, one header and one module.
+        const fs::path utf8_dir = fs::path(argv[2]) / "utf8";
+        const auto utf8 =
+            fs::is_directory(utf8_dir) ? read_all(utf8_dir.string()) : std::vector<Family>{};
+        utf8::check(fams, utf8);
+        std::vector<Family> both = fams;
+        both.insert(both.end(), utf8.begin(), utf8.end());
         if (mode == "header") {
-            write_if_changed(argv[3], header(fams));
+            write_if_changed(argv[3], header(fams, utf8));
             return 0;
         }
         if (mode == "udr") {
-            write_if_changed(argv[3], udr::module_source(fams));
+            write_if_changed(argv[3], udr::module_source(both));
             return 0;
         }
         const fs::path root = argv[3];
-        const auto files = outputs(fams, argv[4]);
+        const auto files = outputs(fams, utf8, argv[4]);
         if (mode == "write") {
             for (const auto& [path, text] : files)
                 write_if_changed(root / path, text);

@@ -252,6 +252,8 @@ Family read_family(const std::filesystem::path& file) {
             cur->udr = value;
         else if (key == "formerly")
             cur->formerly.push_back(parse_former(value, where));
+        else if (key == "twin")
+            cur->twin = value;
         else
             fail(where, "unknown field '" + key + "'");
     }

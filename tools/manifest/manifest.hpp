@@ -64,6 +64,7 @@ struct Function {
     std::vector<Example> examples;
     bool deterministic = true;
     bool opt_in = false;
+    std::string twin; // in the UTF-8 set: the Windows-1252 function it reads in characters
     std::string udr; // the UDR declaration's text lengths where the rule differs (see udr.hpp)
     std::vector<FormerName> formerly;
     std::vector<std::string> lead; // comment and blank lines before the declaration

@@ -1,0 +1,6 @@
+-- kavro: drops the package that udr/kavro_utf8_package.sql declares.
+
+DROP PACKAGE BODY KAVRO_UTF8;
+DROP PACKAGE KAVRO_UTF8;
+
+COMMIT;
