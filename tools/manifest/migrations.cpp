@@ -3,15 +3,49 @@
 #include "text.hpp"
 #include "udr_sql.hpp"
 
+#include <stdexcept>
+
 namespace manifest::udr {
 namespace {
 
 using text::sql_quote;
 using text::upper;
 
-// A text as an SQL string literal inside another one (EXECUTE STATEMENT '...').
-std::string nested(const std::string& sql) {
-    return sql_quote(sql);
+// The declaration without the statement's end: its semicolon and the newlines around it.
+std::string without_end(std::string ddl) {
+    while (!ddl.empty() && (ddl.back() == ';' || ddl.back() == '\n'))
+        ddl.pop_back();
+    return ddl;
+}
+
+const Function& version_of(const std::vector<Family>& fams) {
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions)
+            if (f.name == "version")
+                return f;
+    throw std::runtime_error("the manifest has no function version, which the migrations probe");
+}
+
+// The declaration of `version` under the probe's name, KAVRO$PROBE.
+std::string probe_declaration(std::string ddl) {
+    const std::string from = "FUNCTION version";
+    const auto at = ddl.find(from);
+    if (at == std::string::npos)
+        throw std::runtime_error("the declaration of version does not name it: " + ddl);
+    return without_end(ddl.replace(at, from.size(), "FUNCTION KAVRO$PROBE"));
+}
+
+// The checks that both scripts begin with (templates/migration_guard.sql), for the module the
+// functions will be loaded from, and the end they share.
+std::string guard(const std::filesystem::path& templates, const std::string& probe_ddl,
+                  const std::string& module) {
+    return fill_template(templates, "migration_guard.sql",
+                         {{"probe", "    probe_ddl = " + sql_quote(probe_ddl) + ";\n" +
+                                        "    module = " + sql_quote(module) + ";\n"}});
+}
+
+std::string end(const std::filesystem::path& templates) {
+    return fill_template(templates, "migration_end.sql", {});
 }
 
 } // namespace
@@ -20,54 +54,58 @@ std::string to_udr_script(const std::vector<Family>& fams, const std::filesystem
     std::string functions;
     for (const auto& fam : fams) {
         functions += "\n-- ==== " + fam.name + "\n\n";
-        for (const auto& f : fam.functions) {
-            std::string ddl = create(f, "CREATE OR ALTER");
-            ddl.pop_back(); // the newline
-            ddl.pop_back(); // the semicolon
-            functions +=
-                "EXECUTE BLOCK AS BEGIN\n"
-                "    IF (EXISTS (SELECT 1 FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = " +
-                sql_quote(upper(f.name)) +
-                "\n        AND RDB$PACKAGE_NAME IS NULL AND RDB$MODULE_NAME = 'kavro')) THEN\n"
-                "        EXECUTE STATEMENT " +
-                nested(ddl) + ";\nEND^\n";
-        }
+        for (const auto& f : fam.functions)
+            functions += "EXECUTE PROCEDURE KAVRO$TURN(" + sql_quote(upper(f.name)) + ", " +
+                         sql_quote(without_end(create(f, "CREATE OR ALTER"))) + ")^\n";
     }
-    return fill_template(templates, "migrate_to_udr.sql", {{"functions", functions}});
+    const std::string probe = probe_declaration(create(version_of(fams), "CREATE"));
+    return fill_template(
+        templates, "migrate_to_udr.sql",
+        {{"guard", guard(templates, probe,
+                         "kavro_udr (libkavro_udr.so, which the UDR engine loads from its "
+                         "plugins/udr folder)")},
+         {"functions", functions},
+         {"end", end(templates)}});
 }
 
-// The work list KAVRO$MIGRATION, by phase: 0 the manifest's functions; 2 those to declare again;
-// 1 stand-ins to make now; 3 sources to restore afterwards; 4 grants to give again.
 std::string to_udf_script(const std::vector<Family>& fams,
                           const std::function<std::string(const Function&)>& udf_declaration,
                           const std::filesystem::path& templates) {
-    std::string functions;
-    for (const auto& fam : fams)
-        for (const auto& f : fam.functions)
-            functions += "INSERT INTO KAVRO$MIGRATION (NAME, PHASE) VALUES (" +
-                         sql_quote(upper(f.name)) + ", 0);\n";
-    std::string declarations;
+    // The declaration alone; the function's comment is the one the database has.
+    const auto declaration = [&](const Function& f) {
+        const std::string decl = udf_declaration(f);
+        return without_end(decl.substr(0, decl.find("\nCOMMENT ON")));
+    };
+    // The manifest's names as one list, ",A,B,...,", written over lines of about 100 columns.
+    std::string names = "    names = ',";
+    std::size_t line = names.size();
     for (const auto& fam : fams)
         for (const auto& f : fam.functions) {
-            const std::string decl = udf_declaration(f);
-            const auto comment = decl.find("\nCOMMENT ON");
-            std::string declare = decl.substr(0, comment);
-            std::string describe = comment == std::string::npos ? "" : decl.substr(comment + 1);
-            while (!declare.empty() && (declare.back() == ';' || declare.back() == '\n'))
-                declare.pop_back();
-            while (!describe.empty() && (describe.back() == ';' || describe.back() == '\n'))
-                describe.pop_back();
-            declarations +=
-                "EXECUTE BLOCK AS BEGIN\n"
-                "    IF (EXISTS (SELECT 1 FROM KAVRO$MIGRATION WHERE PHASE = 2 AND NAME = " +
-                sql_quote(upper(f.name)) + ")) THEN\n    BEGIN\n        EXECUTE STATEMENT " +
-                nested(declare) + ";\n";
-            if (!describe.empty())
-                declarations += "        EXECUTE STATEMENT " + nested(describe) + ";\n";
-            declarations += "    END\nEND^\n";
+            const std::string item = upper(f.name) + ",";
+            if (line + item.size() > 96) {
+                names += "' ||\n        ',";
+                line = 10;
+            }
+            names += item;
+            line += item.size();
         }
-    return fill_template(templates, "migrate_to_udf.sql",
-                         {{"functions", functions}, {"declarations", declarations}});
+    names += "';\n";
+    std::string functions;
+    for (const auto& fam : fams) {
+        functions += "\n-- ==== " + fam.name + "\n\n";
+        for (const auto& f : fam.functions)
+            functions += "EXECUTE PROCEDURE KAVRO$TURN_BACK(" + sql_quote(upper(f.name)) + ", " +
+                         sql_quote(declaration(f)) + ")^\n";
+    }
+    const std::string probe = probe_declaration(declaration(version_of(fams)));
+    return fill_template(
+        templates, "migrate_to_udf.sql",
+        {{"guard", guard(templates, probe,
+                         "kavro (kavro.so, which the engine loads only from a folder that "
+                         "UdfAccess in firebird.conf allows)")},
+         {"names", names},
+         {"functions", functions},
+         {"end", end(templates)}});
 }
 
 } // namespace manifest::udr
