@@ -4,6 +4,7 @@
 
 #include <ibase.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -76,6 +77,10 @@ class Database {
     // `output`, when given, receives what isql printed.
     int run_script(const std::string& path, const std::string& root = "",
                    std::string* output = nullptr);
+
+    // Runs `what` while this object's attachment is closed (committed first), so that
+    // whatever runs there is not kept company by it; attaches again afterwards.
+    void without_attachment(const std::function<void()>& what);
 
     const std::string& path() const { return path_; }
 
