@@ -321,6 +321,30 @@ TEST(EngineFrontEnds, MigrationTurnsOnlyWhatIsDeclared) {
     EXPECT_EQ(db.eval("addday(TIMESTAMP '2004-02-28 10:30:00', 1)"), "2004-02-29 10:30:00.0000");
 }
 
+// Only SYSDBA, the owner and RDB$ADMIN see every attachment: anyone else would pass the check for
+// other attachments without seeing them, and is refused (the engine itself refuses them earlier
+// where they may not create the script's helpers). Nothing changes either way.
+TEST(EngineFrontEnds, MigrationsRefuseUsersWhoCannotSeeEveryAttachment) {
+    Database db("UTF8", false);
+    ASSERT_EQ(db.run_script(kavro::test::script("kavro.sql")), 0);
+    const auto udfs = db.one(udf_count);
+    const auto udrs = db.one(udr_count);
+    const std::string user = std::getenv("ISC_USER") ? std::getenv("ISC_USER") : "";
+    for (const char* name : {"migrate_to_udr.sql", "migrate_to_udf.sql"}) {
+        std::string said;
+        setenv("ISC_USER", "CLERK", 1);
+        const int rc = db.run_script(kavro::test::sql_dir() + "/udr/" + name, "", &said);
+        setenv("ISC_USER", user.c_str(), 1);
+        EXPECT_NE(rc, 0) << name;
+        EXPECT_TRUE(contains(said, "run it as SYSDBA, as the database's owner or with the role "
+                                   "RDB$ADMIN") ||
+                    contains(said, "There is no privilege for this operation"))
+            << name << ": " << said;
+        EXPECT_EQ(db.one(udf_count), udfs) << name;
+        EXPECT_EQ(db.one(udr_count), udrs) << name;
+    }
+}
+
 // What cannot be set aside for the way back: a table's computed column, a check constraint, an
 // expression index, a domain, and a view that calls a function outside its columns while another
 // view uses it. The script refuses before it changes anything and names each one with the column

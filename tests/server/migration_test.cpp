@@ -15,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -216,13 +217,14 @@ class Clients {
 };
 
 // isql as a user runs it, against the database on the server: its exit status and what it said.
-struct Run {
+struct IsqlRun {
     int status = -1;
     bool killed = false;
     std::string said;
 };
 
-Run isql(const std::vector<std::string>& args, const std::string& input, const std::string& until) {
+IsqlRun isql(const std::vector<std::string>& args, const std::string& input,
+             const std::string& until) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0)
         throw std::runtime_error("no pipe for isql");
@@ -247,7 +249,7 @@ Run isql(const std::vector<std::string>& args, const std::string& input, const s
     }
     close(in[0]);
     close(out[1]);
-    Run r;
+    IsqlRun r;
     std::size_t written = 0;
     while (written < input.size()) {
         const ssize_t n = write(in[1], input.data() + written, input.size() - written);
@@ -283,13 +285,41 @@ std::string target(const Database& db) {
     return kavro::test::connection().server + ":" + db.path();
 }
 
-Run migrate(const Database& db, const std::string& script) {
+IsqlRun migrate(const Database& db, const std::string& script) {
     return isql({"-q", "-ch", "UTF8", "-i", script, target(db)}, "", "");
+}
+
+IsqlRun migrate_without_bail(const Database& db, const std::string& script) {
+    std::string text = read_file(script);
+    const std::string bail = "SET BAIL ON;\n";
+    const auto at = text.find(bail);
+    if (at == std::string::npos)
+        throw std::runtime_error(script + " says no SET BAIL ON");
+    text.erase(at, bail.size());
+    return isql({"-q", "-ch", "UTF8", target(db)}, text, "");
+}
+
+// gfix of the engine that isql belongs to.
+std::string gfix(const Database& db, const std::string& what) {
+    const std::string isql_binary =
+        std::filesystem::canonical(kavro::test::fb_root() + "/bin/isql").string();
+    const std::string command = "FIREBIRD='" + kavro::test::fb_root() + "' '" +
+                                isql_binary.substr(0, isql_binary.rfind('/')) + "/gfix' " + what +
+                                " '" + target(db) + "' 2>&1";
+    std::string said;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p))
+            said += buf;
+        if (pclose(p) != 0)
+            said += "(gfix failed)";
+    }
+    return said;
 }
 
 // The script fed to isql up to the middle of its function list, then a mark that isql prints
 // when it has run all of that; there isql is killed.
-Run migrate_killed_half_way(const Database& db, const std::string& script) {
+IsqlRun migrate_killed_half_way(const Database& db, const std::string& script) {
     const std::string text = read_file(script);
     const std::string step = "EXECUTE PROCEDURE KAVRO$TURN";
     std::size_t at = 0, steps = 0;
@@ -333,7 +363,7 @@ void one_way(Server& server, Database& db, const std::string& script, const std:
     {
         Clients clients(db);
         ASSERT_GE(clients.rounds(), 20) << "the clients made no calls";
-        Run refused;
+        IsqlRun refused;
         db.without_attachment([&] { refused = migrate(db, script); });
         EXPECT_NE(refused.status, 0) << refused.said;
         EXPECT_TRUE(contains(refused.said, "2 other attachment(s)") &&
@@ -341,6 +371,13 @@ void one_way(Server& server, Database& db, const std::string& script, const std:
                     contains(refused.said, "FROM MON$ATTACHMENTS") &&
                     contains(refused.said, "Nothing was changed"))
             << refused.said;
+        // Without SET BAIL ON (a tool that ignores it, say) isql goes on after the refusal, but
+        // every step of the script refuses too.
+        IsqlRun unbailed;
+        db.without_attachment([&] { unbailed = migrate_without_bail(db, script); });
+        EXPECT_TRUE(contains(unbailed.said, "other attachment(s)") &&
+                    contains(unbailed.said, "its checks did not pass in this transaction"))
+            << unbailed.said;
         const int rounds = clients.rounds();
         const auto later = std::chrono::steady_clock::now() + 10s;
         while (clients.rounds() < rounds + 10 && std::chrono::steady_clock::now() < later)
@@ -361,7 +398,7 @@ void one_way(Server& server, Database& db, const std::string& script, const std:
     db.without_attachment([] {});
     expect_same(answers(db), answered, "the answers");
 
-    Run killed;
+    IsqlRun killed;
     db.without_attachment([&] {
         killed = migrate_killed_half_way(db, script);
         wait_until_alone(db);
@@ -372,7 +409,7 @@ void one_way(Server& server, Database& db, const std::string& script, const std:
     expect_same(answers(db), answered, "the answers");
     EXPECT_EQ(leftovers(db), "0");
 
-    Run done;
+    IsqlRun done;
     db.without_attachment([&] { done = migrate(db, script); });
     ASSERT_EQ(done.status, 0) << done.said;
     EXPECT_EQ(front_ends(db), to);
@@ -386,7 +423,7 @@ void one_way(Server& server, Database& db, const std::string& script, const std:
                                    "y = rot13('a'); END"),
               "");
 
-    Run again;
+    IsqlRun again;
     db.without_attachment([&] { again = migrate(db, script); });
     EXPECT_EQ(again.status, 0) << again.said;
     EXPECT_EQ(front_ends(db), to);
@@ -412,6 +449,39 @@ TEST(ServerMigration, RefusedInUseAndWholeWhenKilledBothWays) {
     one_way(server, db, kavro::test::sql_dir() + "/udr/migrate_to_udf.sql", udrs, udfs);
     if (HasFailure())
         std::fprintf(stderr, "the server's log:\n%s\n", server.log().c_str());
+}
+
+// What the refusal advises: a database shut down for one attachment (which sends the busy
+// clients away) lets the migration run; back online, everything answers through the UDRs.
+TEST(ServerMigration, RunsInSingleUserShutdown) {
+    Server server(KAVRO_SERVER_PARENT, KAVRO_MODULE_DIR);
+    server.start();
+    server.export_for_tests();
+    Database db("UTF8");
+    for (const char* ddl : objects)
+        db.exec(ddl);
+    const auto kept = metadata(db);
+    const auto answered = answers(db);
+    const std::string functions =
+        *db.one("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$MODULE_NAME = 'kavro'");
+    IsqlRun done;
+    {
+        Clients clients(db);
+        ASSERT_GE(clients.rounds(), 20) << "the clients made no calls";
+        db.without_attachment([&] {
+            EXPECT_EQ(gfix(db, "-shut single -force 0"), "");
+            done = migrate(db, kavro::test::sql_dir() + "/udr/migrate_to_udr.sql");
+            EXPECT_EQ(gfix(db, "-online"), "");
+        });
+    }
+    ASSERT_EQ(done.status, 0) << done.said;
+    EXPECT_EQ(front_ends(db), "0 UDFs, " + functions + " UDRs");
+    expect_same(metadata(db), kept, "the metadata");
+    db.exec("DELETE FROM t WHERE id >= 1000");
+    db.exec("COMMIT");
+    db.without_attachment([] {});
+    expect_same(answers(db), answered, "the answers");
+    ASSERT_TRUE(server.alive());
 }
 
 } // namespace
