@@ -321,6 +321,28 @@ TEST(EngineFrontEnds, MigrationTurnsOnlyWhatIsDeclared) {
     EXPECT_EQ(db.eval("addday(TIMESTAMP '2004-02-28 10:30:00', 1)"), "2004-02-29 10:30:00.0000");
 }
 
+// The way there probes the UDR module before it changes anything: in an engine whose UDR folder
+// has no libkavro_udr.so it refuses, names the module, and every function stays a callable UDF.
+TEST(EngineFrontEnds, MigrationToUdrsRefusesWhereTheUdrModuleIsMissing) {
+    if (kavro::test::server_tmp_dir())
+        GTEST_SKIP() << "runs the script in another private root of the embedded engine";
+    if (front_end() != FrontEnd::udf)
+        GTEST_SKIP() << "starts from the UDF declarations, which only the UDF pass's engine runs";
+    const char* no_udr_module = std::getenv("KAVRO_UDR_ROOT");
+    ASSERT_NE(no_udr_module, nullptr) << "engine tests need KAVRO_UDR_ROOT";
+    Database db("UTF8");
+    const auto functions = db.one(udf_count);
+    std::string said;
+    EXPECT_NE(
+        db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udr.sql", no_udr_module, &said), 0);
+    EXPECT_TRUE(contains(said, "the module kavro_udr (libkavro_udr.so") &&
+                contains(said, "does not answer a call") && contains(said, "Nothing was changed"))
+        << said;
+    EXPECT_EQ(db.one(udf_count), functions);
+    EXPECT_EQ(db.one(udr_count), "0");
+    EXPECT_EQ(db.eval("addday(TIMESTAMP '2004-02-28 10:30:00', 1)"), "2004-02-29 10:30:00.0000");
+}
+
 // Only SYSDBA, the owner and RDB$ADMIN see every attachment: anyone else would pass the check for
 // other attachments without seeing them, and is refused (the engine itself refuses them earlier
 // where they may not create the script's helpers). Nothing changes either way.

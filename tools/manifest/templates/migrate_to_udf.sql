@@ -45,10 +45,10 @@ BEGIN
            RDB$FIELD_PRECISION, RDB$CHARACTER_SET_ID
         FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :f INTO t, st, cl, sc, pr, cs;
     r = CASE
-        WHEN t IN (7, 8, 16) AND st = 1 THEN 'NUMERIC(' || pr || ', ' || (-sc) || ')'
-        WHEN t IN (7, 8, 16) AND st = 2 THEN 'DECIMAL(' || pr || ', ' || (-sc) || ')'
-        WHEN t IN (7, 8, 16) AND sc < 0 THEN
-            'NUMERIC(' || DECODE(t, 7, 4, 8, 9, 18) || ', ' || (-sc) || ')'
+        WHEN t IN (7, 8, 16, 26) AND st = 1 THEN 'NUMERIC(' || pr || ', ' || (-sc) || ')'
+        WHEN t IN (7, 8, 16, 26) AND st = 2 THEN 'DECIMAL(' || pr || ', ' || (-sc) || ')'
+        WHEN t IN (7, 8, 16, 26) AND sc < 0 THEN
+            'NUMERIC(' || DECODE(t, 7, 4, 8, 9, 16, 18, 38) || ', ' || (-sc) || ')'
         WHEN t = 7 THEN 'SMALLINT'
         WHEN t = 8 THEN 'INTEGER'
         WHEN t = 16 THEN 'BIGINT'
@@ -57,13 +57,19 @@ BEGIN
         WHEN t = 12 THEN 'DATE'
         WHEN t = 13 THEN 'TIME'
         WHEN t = 35 THEN 'TIMESTAMP'
+        -- The types of Firebird 4.0.
+        WHEN t = 26 THEN 'INT128'
+        WHEN t = 24 THEN 'DECFLOAT(16)'
+        WHEN t = 25 THEN 'DECFLOAT(34)'
+        WHEN t = 28 THEN 'TIME WITH TIME ZONE'
+        WHEN t = 29 THEN 'TIMESTAMP WITH TIME ZONE'
         WHEN t = 23 THEN 'BOOLEAN'
         WHEN t = 14 THEN 'CHAR(' || cl || ')'
         WHEN t = 37 THEN 'VARCHAR(' || cl || ')'
         WHEN t = 261 THEN 'BLOB SUB_TYPE ' || st
     END;
     IF (r IS NULL) THEN
-        EXCEPTION KAVRO$MIGRATION_REFUSED 'kavro: a field of type ' || t || ' (' || TRIM(f) || ') cannot be written out';
+        EXCEPTION KAVRO$MIGRATION_REFUSED 'kavro: a field of type ' || t || ' (' || TRIM(f) || ') cannot be written out. Nothing was changed.';
     IF (t IN (14, 37) OR (t = 261 AND st = 1)) THEN
     BEGIN
         SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$CHARACTER_SETS
