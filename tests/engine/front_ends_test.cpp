@@ -360,7 +360,7 @@ TEST(EngineFrontEnds, MigrationsRefuseUsersWhoCannotSeeEveryAttachment) {
         EXPECT_NE(rc, 0) << name;
         EXPECT_TRUE(contains(said, "run it as SYSDBA, as the database's owner or with the role "
                                    "RDB$ADMIN") ||
-                    contains(said, "There is no privilege for this operation"))
+                    contains(said, "CREATE OR ALTER EXCEPTION KAVRO$MIGRATION_REFUSED failed"))
             << name << ": " << said;
         EXPECT_EQ(db.one(udf_count), udfs) << name;
         EXPECT_EQ(db.one(udr_count), udrs) << name;

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,6 +226,8 @@ struct IsqlRun {
 
 IsqlRun isql(const std::vector<std::string>& args, const std::string& input,
              const std::string& until) {
+    // A killed isql leaves the writer of its input with a closed pipe: an error, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0)
         throw std::runtime_error("no pipe for isql");
@@ -250,20 +253,36 @@ IsqlRun isql(const std::vector<std::string>& args, const std::string& input,
     close(in[0]);
     close(out[1]);
     IsqlRun r;
-    std::size_t written = 0;
-    while (written < input.size()) {
-        const ssize_t n = write(in[1], input.data() + written, input.size() - written);
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
-    // Without `until`, isql reads to the end of its input; with it, the input stays open and
-    // isql is killed once it has said `until`, in the middle of its transaction.
-    if (until.empty())
-        close(in[1]);
+    // The input goes from a thread of its own: isql may have written a pipe full of messages
+    // before it reads the rest. Without `until`, isql reads to the end of its input; with it,
+    // the input stays open and isql is killed once it has said `until`, in the middle of its
+    // transaction.
+    std::thread feed([&input, fd = in[1], close_it = until.empty()] {
+        std::size_t written = 0;
+        while (written < input.size()) {
+            const ssize_t n = write(fd, input.data() + written, input.size() - written);
+            if (n <= 0)
+                break;
+            written += static_cast<std::size_t>(n);
+        }
+        if (close_it)
+            close(fd);
+    });
+    // A run that hangs is ended, and says so, instead of holding the test until its timeout.
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
     char buf[4096];
-    ssize_t n;
-    while ((n = read(out[0], buf, sizeof buf)) > 0) {
+    ssize_t n = 1;
+    while (n > 0) {
+        pollfd ready{out[0], POLLIN, 0};
+        if (poll(&ready, 1, 1000) == 0) {
+            if (std::chrono::steady_clock::now() < deadline)
+                continue;
+            kill(pid, SIGKILL);
+            ADD_FAILURE() << "isql hung; killed after 120 s. It said:\n" << r.said;
+            break;
+        }
+        if ((n = read(out[0], buf, sizeof buf)) <= 0)
+            break;
         r.said.append(buf, static_cast<std::size_t>(n));
         if (!until.empty() && contains(r.said, until)) {
             kill(pid, SIGKILL);
@@ -272,12 +291,13 @@ IsqlRun isql(const std::vector<std::string>& args, const std::string& input,
         }
     }
     close(out[0]);
-    if (!until.empty())
-        close(in[1]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    feed.join();
+    if (!until.empty())
+        close(in[1]);
     return r;
 }
 
@@ -303,7 +323,7 @@ IsqlRun migrate_without_bail(const Database& db, const std::string& script) {
 std::string gfix(const Database& db, const std::string& what) {
     const std::string isql_binary =
         std::filesystem::canonical(kavro::test::fb_root() + "/bin/isql").string();
-    const std::string command = "FIREBIRD='" + kavro::test::fb_root() + "' '" +
+    const std::string command = "FIREBIRD='" + kavro::test::fb_root() + "' timeout 60 '" +
                                 isql_binary.substr(0, isql_binary.rfind('/')) + "/gfix' " + what +
                                 " '" + target(db) + "' 2>&1";
     std::string said;
