@@ -344,8 +344,7 @@ TEST(EngineFrontEnds, MigrationToUdrsRefusesWhereTheUdrModuleIsMissing) {
 }
 
 // Only SYSDBA, the owner and RDB$ADMIN see every attachment: anyone else would pass the check for
-// other attachments without seeing them, and is refused (the engine itself refuses them earlier
-// where they may not create the script's helpers). Nothing changes either way.
+// other attachments without seeing them, and is refused before the script makes anything.
 TEST(EngineFrontEnds, MigrationsRefuseUsersWhoCannotSeeEveryAttachment) {
     Database db("UTF8", false);
     ASSERT_EQ(db.run_script(kavro::test::script("kavro.sql")), 0);
@@ -358,9 +357,8 @@ TEST(EngineFrontEnds, MigrationsRefuseUsersWhoCannotSeeEveryAttachment) {
         const int rc = db.run_script(kavro::test::sql_dir() + "/udr/" + name, "", &said);
         setenv("ISC_USER", user.c_str(), 1);
         EXPECT_NE(rc, 0) << name;
-        EXPECT_TRUE(contains(said, "run it as SYSDBA, as the database's owner or with the role "
-                                   "RDB$ADMIN") ||
-                    contains(said, "CREATE OR ALTER EXCEPTION KAVRO$MIGRATION_REFUSED failed"))
+        EXPECT_TRUE(contains(said, "kavro: refused, nothing changed: run it as SYSDBA, the owner "
+                                   "or RDB$ADMIN"))
             << name << ": " << said;
         EXPECT_EQ(db.one(udf_count), udfs) << name;
         EXPECT_EQ(db.one(udr_count), udrs) << name;

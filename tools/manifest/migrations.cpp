@@ -37,7 +37,7 @@ std::string probe_declaration(std::string ddl) {
 
 // The checks that both scripts begin with (templates/migration_guard.sql), for the module the
 // functions will be loaded from, and the end they share.
-std::string guard(const std::filesystem::path& templates, const std::string& probe_ddl,
+std::string checks(const std::filesystem::path& templates, const std::string& probe_ddl,
                   const std::string& module) {
     return fill_template(templates, "migration_guard.sql",
                          {{"probe", "    probe_ddl = " + sql_quote(probe_ddl) + ";\n" +
@@ -61,7 +61,7 @@ std::string to_udr_script(const std::vector<Family>& fams, const std::filesystem
     const std::string probe = probe_declaration(create(version_of(fams), "CREATE"));
     return fill_template(
         templates, "migrate_to_udr.sql",
-        {{"guard", guard(templates, probe,
+        {{"checks", checks(templates, probe,
                          "kavro_udr (libkavro_udr.so, which the UDR engine loads from its "
                          "plugins/udr folder)")},
          {"functions", functions},
@@ -100,7 +100,7 @@ std::string to_udf_script(const std::vector<Family>& fams,
     const std::string probe = probe_declaration(declaration(version_of(fams)));
     return fill_template(
         templates, "migrate_to_udf.sql",
-        {{"guard", guard(templates, probe,
+        {{"checks", checks(templates, probe,
                          "kavro (kavro.so, which the engine loads only from a folder that "
                          "UdfAccess in firebird.conf allows)")},
          {"names", names},

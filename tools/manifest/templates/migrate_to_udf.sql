@@ -22,7 +22,7 @@
 -- Nobody sees the stand-ins: they exist only inside the transaction. udr/migrate_to_udr.sql is
 -- the way there. Run twice, the second run finds nothing to turn.
 
-{{guard}}
+{{checks}}
 
 -- Helpers that write a type or a routine's header out, dropped at the end.
 CREATE OR ALTER FUNCTION KAVRO$Q (s VARCHAR(63) CHARACTER SET UTF8) RETURNS VARCHAR(130) CHARACTER SET UTF8 AS

@@ -15,7 +15,7 @@
 -- their own stay UDFs. The library's rules for UDR lengths apply from then on (udr/kavro.sql).
 -- udr/migrate_to_udf.sql is the way back. Run twice, the second run finds nothing to turn.
 
-{{guard}}
+{{checks}}
 -- One function: turned when the database has it from kavro.so.
 CREATE OR ALTER PROCEDURE KAVRO$TURN (f VARCHAR(63) CHARACTER SET UTF8,
                                       ddl BLOB SUB_TYPE TEXT CHARACTER SET UTF8) AS

@@ -6,6 +6,19 @@ SET BAIL ON;
 SET AUTODDL OFF;
 SET TERM ^ ;
 
+-- Only SYSDBA, the database's owner and the role RDB$ADMIN see every attachment in
+-- MON$ATTACHMENTS; anyone else sees only their own, and the check below would be blind. This
+-- comes before the script makes anything, so it cannot raise an exception of its own: a failed
+-- conversion carries the text instead (which the engine cuts at about 100 bytes).
+EXECUTE BLOCK AS
+    DECLARE refused DATE;
+BEGIN
+    IF (CURRENT_USER <> 'SYSDBA' AND CURRENT_ROLE <> 'RDB$ADMIN' AND
+        CURRENT_USER IS DISTINCT FROM (SELECT TRIM(MON$OWNER) FROM MON$DATABASE)) THEN
+        refused = CAST('kavro: refused, nothing changed: run it as SYSDBA, the owner or RDB$ADMIN'
+                       AS DATE);
+END^
+
 CREATE OR ALTER EXCEPTION KAVRO$MIGRATION_REFUSED 'kavro: the migration is refused'^
 
 -- Nobody else may be attached: a function that is changed while other attachments call it can
@@ -17,12 +30,6 @@ CREATE OR ALTER PROCEDURE KAVRO$ALONE AS
     DECLARE others INTEGER;
     DECLARE who VARCHAR(2000) CHARACTER SET UTF8;
 BEGIN
-    -- An ordinary user sees only their own attachments in MON$ATTACHMENTS.
-    IF (CURRENT_USER <> 'SYSDBA' AND CURRENT_ROLE <> 'RDB$ADMIN' AND
-        CURRENT_USER IS DISTINCT FROM (SELECT TRIM(MON$OWNER) FROM MON$DATABASE)) THEN
-        EXCEPTION KAVRO$MIGRATION_REFUSED 'kavro: the migration is refused: run it as SYSDBA, as the ' ||
-            'database''s owner or with the role RDB$ADMIN; only they can see whether anyone else ' ||
-            'is attached. Nothing was changed.';
     IN AUTONOMOUS TRANSACTION DO
         SELECT COUNT(*), LIST(TRIM(MON$USER) || COALESCE(' from ' || TRIM(MON$REMOTE_ADDRESS), '') ||
                               COALESCE(' (' || TRIM(MON$REMOTE_PROCESS) || ')', ''), '; ')
