@@ -83,8 +83,8 @@ std::string to_udf_script(const std::vector<Family>& fams,
         for (const auto& f : fam.functions) {
             const std::string item = upper(f.name) + ",";
             if (line + item.size() > 96) {
-                names += "' ||\n        ',";
-                line = 10;
+                names += "' ||\n        '";
+                line = 9;
             }
             names += item;
             line += item.size();
