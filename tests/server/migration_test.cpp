@@ -1,9 +1,10 @@
 // The migrations between the two front ends on a server that is in use. Two clients call kavro
 // functions directly and through a view, a trigger, a procedure and a PSQL function: each
 // migration must refuse while they are attached and change nothing. With the clients gone, a
-// run whose isql is killed half way leaves the database as it was, and a whole run turns every
-// function and keeps every caller, grant, comment and row; a second run is harmless. Both ways:
-// from the UDF declarations to the UDRs and back.
+// run whose isql is killed half way leaves the database as it was, so does a run that someone
+// attaches to half way, and a whole run turns every function and keeps every caller, grant,
+// comment and row; a second run is harmless. Both ways: from the UDF declarations to the UDRs
+// and back.
 #include "../engine/engine.hpp"
 #include "server.hpp"
 
@@ -17,7 +18,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -224,8 +228,12 @@ struct IsqlRun {
     std::string said;
 };
 
+// With `until`, the input stays open, and once isql has said `until`, `at_mark` (when given)
+// answers the rest of the input, or nullopt to have isql killed there, in the middle of its
+// transaction; without `at_mark` it is killed.
 IsqlRun isql(const std::vector<std::string>& args, const std::string& input,
-             const std::string& until) {
+             const std::string& until,
+             const std::function<std::optional<std::string>()>& at_mark = nullptr) {
     // A killed isql leaves the writer of its input with a closed pipe: an error, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2];
@@ -254,20 +262,25 @@ IsqlRun isql(const std::vector<std::string>& args, const std::string& input,
     close(out[1]);
     IsqlRun r;
     // The input goes from a thread of its own: isql may have written a pipe full of messages
-    // before it reads the rest. Without `until`, isql reads to the end of its input; with it,
-    // the input stays open and isql is killed once it has said `until`, in the middle of its
-    // transaction.
-    std::thread feed([&input, fd = in[1], close_it = until.empty()] {
-        std::size_t written = 0;
-        while (written < input.size()) {
-            const ssize_t n = write(fd, input.data() + written, input.size() - written);
-            if (n <= 0)
-                break;
-            written += static_cast<std::size_t>(n);
-        }
-        if (close_it)
-            close(fd);
-    });
+    // before it reads the rest.
+    const auto feeding = [fd = in[1]](const std::string& text, bool close_it) {
+        return std::thread([&text, fd, close_it] {
+            std::size_t written = 0;
+            while (written < text.size()) {
+                const ssize_t n = write(fd, text.data() + written, text.size() - written);
+                if (n <= 0)
+                    break;
+                written += static_cast<std::size_t>(n);
+            }
+            if (close_it)
+                close(fd);
+        });
+    };
+    bool input_open = !until.empty();
+    std::thread feed = feeding(input, !input_open);
+    std::string rest;
+    std::thread rest_feed;
+    std::string waiting_for = until;
     // A run that hangs is ended, and says so, instead of holding the test until its timeout.
     const auto deadline = std::chrono::steady_clock::now() + 120s;
     char buf[4096];
@@ -284,7 +297,15 @@ IsqlRun isql(const std::vector<std::string>& args, const std::string& input,
         if ((n = read(out[0], buf, sizeof buf)) <= 0)
             break;
         r.said.append(buf, static_cast<std::size_t>(n));
-        if (!until.empty() && contains(r.said, until)) {
+        if (!waiting_for.empty() && contains(r.said, waiting_for)) {
+            waiting_for.clear();
+            if (const auto more = at_mark ? at_mark() : std::nullopt) {
+                rest = *more;
+                feed.join();
+                rest_feed = feeding(rest, true);
+                input_open = false;
+                continue;
+            }
             kill(pid, SIGKILL);
             r.killed = true;
             break;
@@ -295,8 +316,11 @@ IsqlRun isql(const std::vector<std::string>& args, const std::string& input,
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    feed.join();
-    if (!until.empty())
+    if (feed.joinable())
+        feed.join();
+    if (rest_feed.joinable())
+        rest_feed.join();
+    if (input_open)
         close(in[1]);
     return r;
 }
@@ -337,19 +361,40 @@ std::string gfix(const Database& db, const std::string& what) {
     return said;
 }
 
-// The script fed to isql up to the middle of its function list, then a mark that isql prints
-// when it has run all of that; there isql is killed.
-IsqlRun migrate_killed_half_way(const Database& db, const std::string& script) {
-    const std::string text = read_file(script);
+// Where the second half of a script's function list begins.
+std::size_t half_way(const std::string& text) {
     const std::string step = "EXECUTE PROCEDURE KAVRO$TURN";
     std::size_t at = 0, steps = 0;
     for (auto p = text.find(step); p != std::string::npos; p = text.find(step, p + 1))
         ++steps;
     for (std::size_t i = 0; i <= steps / 2; ++i)
         at = text.find(step, at + 1);
-    const std::string mark = "kavro-test: half way";
+    return at;
+}
+
+const std::string mark = "kavro-test: half way";
+
+// The script fed to isql up to the middle of its function list, then a mark that isql prints
+// when it has run all of that; there isql is killed.
+IsqlRun migrate_killed_half_way(const Database& db, const std::string& script) {
+    const std::string text = read_file(script);
     return isql({"-q", "-ch", "UTF8", target(db)},
-                text.substr(0, at) + "SELECT '" + mark + "' FROM RDB$DATABASE^\n", mark);
+                text.substr(0, half_way(text)) + "SELECT '" + mark + "' FROM RDB$DATABASE^\n",
+                mark);
+}
+
+// The script with someone attaching half way through it, who stays: the last look before the
+// commit must see them.
+IsqlRun migrate_with_a_newcomer(const Database& db, const std::string& script) {
+    const std::string text = read_file(script);
+    const std::size_t at = half_way(text);
+    std::unique_ptr<Database> newcomer;
+    return isql({"-q", "-ch", "UTF8", target(db)},
+                text.substr(0, at) + "SELECT '" + mark + "' FROM RDB$DATABASE^\n", mark,
+                [&]() -> std::optional<std::string> {
+                    newcomer = std::make_unique<Database>(db, Database::Another{});
+                    return text.substr(at);
+                });
 }
 
 // A killed client's attachment goes once the server has seen its connection close.
@@ -428,6 +473,16 @@ void one_way(Server& server, Database& db, const std::string& script, const std:
     expect_same(metadata(db), kept, "the metadata");
     expect_same(answers(db), answered, "the answers");
     EXPECT_EQ(leftovers(db), "0");
+
+    IsqlRun late;
+    db.without_attachment([&] { late = migrate_with_a_newcomer(db, script); });
+    EXPECT_NE(late.status, 0) << late.said;
+    EXPECT_TRUE(contains(late.said, "1 other attachment(s)") &&
+                contains(late.said, "Nothing was changed"))
+        << late.said;
+    EXPECT_EQ(front_ends(db), from);
+    expect_same(metadata(db), kept, "the metadata");
+    expect_same(answers(db), answered, "the answers");
 
     IsqlRun done;
     db.without_attachment([&] { done = migrate(db, script); });
