@@ -20,6 +20,13 @@ twotexts
 TXT
 }
 fail() { echo "manifest_lengths_test: $*" >&2; exit 1; }
+# The migrations probe the module with version(): every manifest has it.
+cat >"$work/manifest/frame.txt" <<TXT
+version
+    returns  CSTRING(255) CHARACTER SET WIN1252 FREE_IT
+    does     The version text of this library build.
+    example  version() => 'kavro 20090128a'
+TXT
 
 # 32000 + 760 characters: a message of 32768 bytes, in the window of slow messages.
 family "32000, 760"

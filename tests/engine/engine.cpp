@@ -369,6 +369,17 @@ void Database::detach() {
     db_ = 0;
 }
 
+void Database::without_attachment(const std::function<void()>& what) {
+    detach();
+    try {
+        what();
+    } catch (...) {
+        attach();
+        throw;
+    }
+    attach();
+}
+
 int Database::run_script(const std::string& path, const std::string& root, std::string* output,
                          bool bail) {
     // The embedded engine opens a database for one process at a time: let isql have it.

@@ -4,6 +4,7 @@
 
 #include <ibase.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -77,6 +78,10 @@ class Database {
     // error, as it does for a user who does not ask for -bail.
     int run_script(const std::string& path, const std::string& root = "",
                    std::string* output = nullptr, bool bail = true);
+
+    // Runs `what` while this object's attachment is closed (committed first), so that
+    // whatever runs there is not kept company by it; attaches again afterwards.
+    void without_attachment(const std::function<void()>& what);
 
     const std::string& path() const { return path_; }
 

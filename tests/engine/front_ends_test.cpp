@@ -339,20 +339,90 @@ TEST(EngineFrontEnds, MigrationTurnsOnlyWhatIsDeclared) {
     EXPECT_EQ(db.eval("addday(TIMESTAMP '2004-02-28 10:30:00', 1)"), "2004-02-29 10:30:00.0000");
 }
 
-// A table's computed column cannot be given a stand-in: the way back stops before it changes
-// anything, and names the table.
+// The way there probes the UDR module before it changes anything: in an engine whose UDR folder
+// has no libkavro_udr.so it refuses, names the module, and every function stays a callable UDF.
+TEST(EngineFrontEnds, MigrationToUdrsRefusesWhereTheUdrModuleIsMissing) {
+    if (kavro::test::server_tmp_dir())
+        GTEST_SKIP() << "runs the script in another private root of the embedded engine";
+    if (front_end() != FrontEnd::udf)
+        GTEST_SKIP() << "starts from the UDF declarations, which only the UDF pass's engine runs";
+    const char* no_udr_module = std::getenv("KAVRO_UDR_ROOT");
+    ASSERT_NE(no_udr_module, nullptr) << "engine tests need KAVRO_UDR_ROOT";
+    Database db("UTF8");
+    const auto functions = db.one(udf_count);
+    std::string said;
+    EXPECT_NE(
+        db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udr.sql", no_udr_module, &said), 0);
+    EXPECT_TRUE(contains(said, "the module kavro_udr (libkavro_udr.so") &&
+                contains(said, "does not answer a call") && contains(said, "Nothing was changed"))
+        << said;
+    EXPECT_EQ(db.one(udf_count), functions);
+    EXPECT_EQ(db.one(udr_count), "0");
+    EXPECT_EQ(db.eval("addday(TIMESTAMP '2004-02-28 10:30:00', 1)"), "2004-02-29 10:30:00.0000");
+}
+
+// Only SYSDBA, the owner and RDB$ADMIN see every attachment: anyone else would pass the check for
+// other attachments without seeing them, and is refused before the script makes anything.
+TEST(EngineFrontEnds, MigrationsRefuseUsersWhoCannotSeeEveryAttachment) {
+    Database db("UTF8", false);
+    ASSERT_EQ(db.run_script(kavro::test::script("kavro.sql")), 0);
+    const auto udfs = db.one(udf_count);
+    const auto udrs = db.one(udr_count);
+    const std::string user = std::getenv("ISC_USER") ? std::getenv("ISC_USER") : "";
+    for (const char* name : {"migrate_to_udr.sql", "migrate_to_udf.sql"}) {
+        std::string said;
+        setenv("ISC_USER", "CLERK", 1);
+        const int rc = db.run_script(kavro::test::sql_dir() + "/udr/" + name, "", &said);
+        setenv("ISC_USER", user.c_str(), 1);
+        EXPECT_NE(rc, 0) << name;
+        EXPECT_TRUE(contains(said, "kavro: refused, nothing changed: run it as SYSDBA, the owner "
+                                   "or RDB$ADMIN"))
+            << name << ": " << said;
+        EXPECT_EQ(db.one(udf_count), udfs) << name;
+        EXPECT_EQ(db.one(udr_count), udrs) << name;
+    }
+}
+
+// What cannot be set aside for the way back: a table's computed column, a check constraint, an
+// expression index, a domain, and a view that calls a function outside its columns while another
+// view uses it. The script refuses before it changes anything and names each one with the column
+// or table and the function it calls; in an engine that cannot load kavro.so it refuses first
+// for that, and names the module.
 TEST(EngineFrontEnds, MigrationBackRefusesWhatItCannotKeep) {
     Database db("UTF8", false);
     ASSERT_EQ(db.run_script(kavro::test::sql_dir() + "/udr/kavro.sql"), 0);
-    db.exec("CREATE TABLE c (s VARCHAR(20), k COMPUTED BY (ltrim(s)))");
-    db.exec("COMMIT");
+    for (const char* ddl : {
+             "CREATE TABLE c (s VARCHAR(20), k COMPUTED BY (KV_LEFT(s, 2)))",
+             "CREATE TABLE cc (s VARCHAR(20), CONSTRAINT short CHECK (stringlength(s) < 10))",
+             "CREATE TABLE ix (s VARCHAR(20))",
+             "CREATE INDEX ix_soundex ON ix COMPUTED BY (soundex(s))",
+             "CREATE DOMAIN d_words AS VARCHAR(20) CHECK (wordcount(VALUE) < 3)",
+             "CREATE VIEW w AS SELECT s FROM ix WHERE rot13(s) = 'nop'",
+             "CREATE VIEW w2 AS SELECT s FROM w",
+             "COMMIT",
+         })
+        db.exec(ddl);
     const auto functions = db.one(udr_count);
-    EXPECT_NE(db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udf.sql"), 0);
+    std::string said;
+    EXPECT_NE(db.run_script(kavro::test::sql_dir() + "/udr/migrate_to_udf.sql", "", &said), 0);
     EXPECT_EQ(db.one(udr_count), functions);
     EXPECT_EQ(db.one(udf_count), "0");
-    std::ifstream log(db.path() + ".log");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(contains(text, "cannot keep") && contains(text, "C (type 3)")) << text;
+    EXPECT_EQ(db.one("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'W'"), "1");
+    EXPECT_TRUE(contains(said, "Nothing was changed")) << said;
+    if (front_end() == FrontEnd::udr) {
+        EXPECT_TRUE(contains(said, "the module kavro (kavro.so") &&
+                    contains(said, "does not answer a call"))
+            << said;
+        return;
+    }
+    for (const char* named : {
+             "the column K of the table C (computed by KV_LEFT)",
+             "the check constraint SHORT of the table CC (calls STRINGLENGTH)",
+             "the index IX_SOUNDEX of the table IX (its expression calls SOUNDEX)",
+             "the domain D_WORDS (its check calls WORDCOUNT)",
+             "the view W (calls ROT13 outside its column list",
+         })
+        EXPECT_TRUE(contains(said, named)) << named << " in:\n" << said;
 }
 
 } // namespace

@@ -4,22 +4,49 @@
 #include "text.hpp"
 #include "udr_sql.hpp"
 
+#include <stdexcept>
+
 namespace manifest::udr {
 namespace {
 
 using text::sql_quote;
 using text::upper;
 
-// A text as an SQL string literal inside another one (EXECUTE STATEMENT '...').
-std::string nested(const std::string& sql) {
-    return sql_quote(sql);
-}
-
-// The DDL of a statement made by create(), without its terminator.
-std::string bare(std::string ddl) {
+// The declaration without the statement's end: its semicolon and the newlines around it.
+std::string without_end(std::string ddl) {
     while (!ddl.empty() && (ddl.back() == ';' || ddl.back() == '\n'))
         ddl.pop_back();
     return ddl;
+}
+
+const Function& version_of(const std::vector<Family>& fams) {
+    for (const auto& fam : fams)
+        for (const auto& f : fam.functions)
+            if (f.name == "version")
+                return f;
+    throw std::runtime_error("the manifest has no function version, which the migrations probe");
+}
+
+// The declaration of `version` under the probe's name, KAVRO$PROBE.
+std::string probe_declaration(std::string ddl) {
+    const std::string from = "FUNCTION version";
+    const auto at = ddl.find(from);
+    if (at == std::string::npos)
+        throw std::runtime_error("the declaration of version does not name it: " + ddl);
+    return without_end(ddl.replace(at, from.size(), "FUNCTION KAVRO$PROBE"));
+}
+
+// The checks that both scripts begin with (templates/migration_guard.sql), for the module the
+// functions will be loaded from, and the end they share.
+std::string checks(const std::filesystem::path& templates, const std::string& probe_ddl,
+                   const std::string& module) {
+    return fill_template(templates, "migration_guard.sql",
+                         {{"probe", "    probe_ddl = " + sql_quote(probe_ddl) + ";\n" +
+                                        "    module = " + sql_quote(module) + ";\n"}});
+}
+
+std::string end(const std::filesystem::path& templates) {
+    return fill_template(templates, "migration_end.sql", {});
 }
 
 // A function under a former name: the UDF of that name becomes the UDR in place, and where the
@@ -36,22 +63,24 @@ std::string former_to_udr(const Function& f, const FormerName& old) {
            "    DECLARE t SMALLINT;\n"
            "    DECLARE g SMALLINT;\n"
            "BEGIN\n"
+           "    EXECUTE PROCEDURE KAVRO$CHECKED;\n"
            "    IF (EXISTS (SELECT 1 FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = " +
            was +
            "\n        AND RDB$PACKAGE_NAME IS NULL AND RDB$MODULE_NAME = 'kavro')) THEN\n"
            "    BEGIN\n"
            "        EXECUTE STATEMENT " +
-           nested(bare(create(renamed(f, engines::quoted(old.name)), "CREATE OR ALTER", profiles().front()))) +
+           sql_quote(without_end(create(renamed(f, engines::quoted(old.name)), "CREATE OR ALTER",
+                                        profiles().front()))) +
            ";\n"
            "        IF (NOT EXISTS (SELECT 1 FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = " +
            sql_quote(upper(f.name)) +
            "\n            AND RDB$PACKAGE_NAME IS NULL)) THEN\n"
            "        BEGIN\n"
            "            EXECUTE STATEMENT " +
-           nested(bare(create(f, "CREATE", profiles().front()))) +
+           sql_quote(without_end(create(f, "CREATE", profiles().front()))) +
            ";\n"
            "            EXECUTE STATEMENT " +
-           nested("COMMENT ON FUNCTION " + f.name + " IS " + sql_quote(f.does)) +
+           sql_quote("COMMENT ON FUNCTION " + f.name + " IS " + sql_quote(f.does)) +
            ";\n"
            "            FOR SELECT RDB$USER, RDB$USER_TYPE, RDB$GRANT_OPTION FROM "
            "RDB$USER_PRIVILEGES\n"
@@ -74,64 +103,77 @@ std::string to_udr_script(const std::vector<Family>& fams, const std::filesystem
     for (const auto& fam : fams) {
         functions += "\n-- ==== " + fam.name + "\n\n";
         for (const auto& f : fam.functions) {
-            std::string ddl = create(f, "CREATE OR ALTER", profiles().front());
-            ddl.pop_back(); // the newline
-            ddl.pop_back(); // the semicolon
-            functions +=
-                "EXECUTE BLOCK AS BEGIN\n"
-                "    IF (EXISTS (SELECT 1 FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = " +
-                sql_quote(upper(f.name)) +
-                "\n        AND RDB$PACKAGE_NAME IS NULL AND RDB$MODULE_NAME = 'kavro')) THEN\n"
-                "        EXECUTE STATEMENT " +
-                nested(ddl) + ";\nEND^\n";
+            functions += "EXECUTE PROCEDURE KAVRO$TURN(" + sql_quote(upper(f.name)) + ", " +
+                         sql_quote(without_end(create(f, "CREATE OR ALTER", profiles().front()))) +
+                         ")^\n";
             for (const auto& old : f.formerly)
                 functions += former_to_udr(f, old);
         }
     }
-    return fill_template(templates, "migrate_to_udr.sql", {{"functions", functions}});
+    const std::string probe =
+        probe_declaration(create(version_of(fams), "CREATE", profiles().front()));
+    return fill_template(
+        templates, "migrate_to_udr.sql",
+        {{"checks", checks(templates, probe,
+                           "kavro_udr (libkavro_udr.so, which the UDR engine loads from its "
+                           "plugins/udr folder)")},
+         {"functions", functions},
+         {"end", end(templates)}});
 }
 
-// The work list KAVRO$MIGRATION, by phase: 0 the manifest's functions; 2 those to declare again;
-// 1 stand-ins to make now; 3 sources to restore afterwards; 4 grants to give again.
 std::string to_udf_script(const std::vector<Family>& fams,
                           const std::function<std::string(const Function&)>& udf_declaration,
                           const std::filesystem::path& templates) {
-    // Every name the library declares, former names included (quoted in the DDL, which must
-    // parse on engines that took them for keywords), by the name the catalogue knows.
-    std::vector<std::pair<std::string, Function>> named;
+    // The declaration alone; the function's comment is the one the database has.
+    const auto declaration = [&](const Function& f) {
+        const std::string decl = udf_declaration(f);
+        return without_end(decl.substr(0, decl.find("\nCOMMENT ON")));
+    };
+    // Every name the library declares, former names included, as the catalogue knows them.
+    std::vector<std::string> named;
     for (const auto& fam : fams)
         for (const auto& f : fam.functions) {
-            named.emplace_back(upper(f.name), f);
+            named.push_back(upper(f.name));
             for (const auto& old : f.formerly)
-                named.emplace_back(upper(old.name), renamed(f, engines::quoted(old.name)));
+                named.push_back(upper(old.name));
         }
-    std::string functions;
-    for (const auto& [name, f] : named)
-        functions +=
-            "INSERT INTO KAVRO$MIGRATION (NAME, PHASE) VALUES (" + sql_quote(name) + ", 0);\n";
-    std::string declarations;
-    for (const auto& [name, f] : named) {
-        const std::string decl = udf_declaration(f);
-        const auto comment = decl.find("\nCOMMENT ON");
-        std::string declare = decl.substr(0, comment);
-        std::string describe = comment == std::string::npos ? "" : decl.substr(comment + 1);
-        while (!declare.empty() && (declare.back() == ';' || declare.back() == '\n'))
-            declare.pop_back();
-        while (!describe.empty() && (describe.back() == ';' || describe.back() == '\n'))
-            describe.pop_back();
-        declarations +=
-            "EXECUTE BLOCK AS BEGIN\n"
-            "    IF (EXISTS (SELECT 1 FROM KAVRO$MIGRATION WHERE PHASE = 2 AND NAME = " +
-            sql_quote(name) + ")) THEN\n    BEGIN\n        EXECUTE STATEMENT " + nested(declare) +
-            ";\n";
-        if (!describe.empty())
-            declarations += "        EXECUTE STATEMENT " + nested(describe) + ";\n";
-        declarations += "    END\nEND^\n";
+    // The manifest's names as one list, ",A,B,...,", written over lines of about 100 columns.
+    std::string names = "    names = ',";
+    std::size_t line = names.size();
+    for (const auto& name : named) {
+        const std::string item = name + ",";
+        if (line + item.size() > 96) {
+            names += "' ||\n        '";
+            line = 9;
+        }
+        names += item;
+        line += item.size();
     }
-    return fill_template(templates, "migrate_to_udf.sql",
-                         {{"guard", engines::udf_guard()},
-                          {"functions", functions},
-                          {"declarations", declarations}});
+    names += "';\n";
+    std::string functions;
+    for (const auto& fam : fams) {
+        functions += "\n-- ==== " + fam.name + "\n\n";
+        for (const auto& f : fam.functions) {
+            functions += "EXECUTE PROCEDURE KAVRO$TURN_BACK(" + sql_quote(upper(f.name)) + ", " +
+                         sql_quote(declaration(f)) + ")^\n";
+            // A former name is declared quoted: it must parse on engines that took it for a
+            // keyword.
+            for (const auto& old : f.formerly)
+                functions += "EXECUTE PROCEDURE KAVRO$TURN_BACK(" + sql_quote(upper(old.name)) +
+                             ", " + sql_quote(declaration(renamed(f, engines::quoted(old.name)))) +
+                             ")^\n";
+        }
+    }
+    const std::string probe = probe_declaration(declaration(version_of(fams)));
+    return fill_template(
+        templates, "migrate_to_udf.sql",
+        {{"guard", engines::udf_guard()},
+         {"checks", checks(templates, probe,
+                           "kavro (kavro.so, which the engine loads only from a folder that "
+                           "UdfAccess in firebird.conf allows)")},
+         {"names", names},
+         {"functions", functions},
+         {"end", end(templates)}});
 }
 
 } // namespace manifest::udr

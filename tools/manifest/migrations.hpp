@@ -1,7 +1,9 @@
 // The scripts that turn a database's declarations from one front end into the other in place:
 // sql/udr/migrate_to_udr.sql and sql/udr/migrate_to_udf.sql. Their PSQL is kept as SQL in the
-// templates migrate_to_udr.sql and migrate_to_udf.sql of the folder `templates`
-// (tools/manifest/templates/); the generator writes the parts that list the functions.
+// templates of the folder `templates` (tools/manifest/templates/): migrate_to_udr.sql and
+// migrate_to_udf.sql, and the checks and the end that both share, migration_guard.sql and
+// migration_end.sql. The generator writes the parts that list the functions and the probe of
+// the module each script turns the functions to.
 #pragma once
 
 #include "manifest.hpp"
