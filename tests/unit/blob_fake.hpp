@@ -178,7 +178,9 @@ class PatternBlob {
   private:
     char byte_at(std::uint64_t i) const {
         const std::uint64_t body = total_ - tail_.size();
-        return i < body ? pattern_[i % pattern_.size()] : tail_[i - body];
+        // Both offsets lie inside their string, whatever the width of size_t.
+        return i < body ? pattern_[static_cast<std::size_t>(i % pattern_.size())]
+                        : tail_[static_cast<std::size_t>(i - body)];
     }
     static short get(void* h, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHORT* len) {
         auto* self = static_cast<PatternBlob*>(h);
