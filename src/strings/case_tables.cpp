@@ -151,8 +151,15 @@ using namespace kavro::str;
 
 namespace {
 
+// Written straight into the result buffer: no working copy of the text on the way.
 kavro::TextOut mapped(const char* s, const Table& table) {
-    return kavro::udf(s, [&](std::string_view t) { return map(t, table); });
+    return kavro::udf(s, [&](std::string_view t) {
+        // Captured by value: the text is written after the body has returned.
+        return kavro::built(t.size(), [t, tab = &table](char* out) {
+            for (std::size_t i = 0; i < t.size(); ++i)
+                out[i] = static_cast<char>((*tab)[static_cast<unsigned char>(t[i])]);
+        });
+    });
 }
 
 } // namespace
