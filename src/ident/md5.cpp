@@ -210,8 +210,9 @@ KAVRO_EXPORT kavro::cstring<32>* encryptmd5(const char* text) {
         return built(32, [d](char* out) {
             static constexpr char hex[] = "0123456789abcdef";
             for (int i = 0; i < 16; ++i) {
-                out[2 * i] = hex[d.bytes[i] >> 4];
-                out[2 * i + 1] = hex[d.bytes[i] & 15];
+                const unsigned char byte = d.bytes[i];
+                out[2 * i] = hex[byte >> 4];
+                out[2 * i + 1] = hex[byte & 15];
             }
         });
     });

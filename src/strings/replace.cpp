@@ -80,8 +80,12 @@ KAVRO_EXPORT kavro::cstring<32767>* replace(const char* text, const char* search
                         kavro::copy_bytes(out, pieces.data(), n);
                         return;
                     }
-                    for (std::size_t i = 0; i < n; ++i)
-                        out[i] = t[i] == from ? to : t[i];
+                    // Read into locals first: a char store may alias the captures.
+                    const char* in = t.data();
+                    const std::size_t len = n;
+                    const char a = from, b = to;
+                    for (std::size_t i = 0; i < len; ++i)
+                        out[i] = in[i] == a ? b : in[i];
                 });
         });
 }
