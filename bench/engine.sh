@@ -73,9 +73,12 @@ export ISC_USER=${ISC_USER:-SYSDBA}
 isql() { FIREBIRD=$work/root-$1 "$work/root-$1/bin/isql" -q -bail -ch UTF8 "${@:2}"; }
 
 # ---- what is measured ------------------------------------------------------------------------
-# One line per row of the table: label; rows; kavro; built-in; PSQL. The rows are "all" (the
-# --rows count), "text" (a tenth, over an 8 KB text t.s) or "blob" (a thousandth, over a 1 MB
-# blob t.b); @n is the row's number. An empty field: none.
+# One line per row of the table: label; rows; kavro; built-in; PSQL; floor. The rows are "all"
+# (the --rows count), "text" (a tenth, over an 8 KB text t.s) or "blob" (a thousandth, over a 1 MB
+# blob t.b); @n is the row's number. An empty field: none. The floor is the number of the row
+# whose call the second table divides by (default 0, the trivial function): a trivial call over
+# the same rows and argument expressions, so that a multiple counts what the call costs and not
+# what the row source or the arguments' expressions cost around it.
 n_ts="DATEADD(@n SECOND TO TIMESTAMP '2009-01-28 00:00:00')"
 s_text="'Text number ' || @n"
 # "short" rows make the --rows count over a 100-byte text: t.w in WIN1252, t.u in the database's
@@ -84,7 +87,7 @@ benchmarks=(
     "trivial function (floor);all;integerabs(@n);ABS(@n);p_abs(@n)"
     "Easter Sunday;all;osterdatum(1900 + MOD(@n, 200));;p_easter(1900 + MOD(@n, 200))"
     "GTIN-13 check digit;all;gtin13check(LPAD(@n, 12, '0'));;p_gtin13check(LPAD(@n, 12, '0'))"
-    "Soundex code;all;soundex(IIF(MOD(@n, 2) = 0, 'Ashcraft', 'Tymczak'));;p_soundex(IIF(MOD(@n, 2) = 0, 'Ashcraft', 'Tymczak'))"
+    "Soundex code;all;soundex(IIF(MOD(@n, 2) = 0, 'Ashcraft', 'Tymczak'));;p_soundex(IIF(MOD(@n, 2) = 0, 'Ashcraft', 'Tymczak'));21"
     "a month later;all;addmonth($n_ts, 1);DATEADD(1 MONTH TO $n_ts);"
     "upper case;all;KV_UPPER($s_text);UPPER($s_text);"
     "padded to 10;all;padleft(@n, '0', 10);LPAD(@n, 10, '0');"
@@ -95,12 +98,15 @@ benchmarks=(
     "100 bytes of a 1 MB blob;blob;blobmid(t.b, 0, 100);SUBSTRING(t.b FROM 1 FOR 100);"
     "line 3 of a 1 MB blob;blob;blobline(t.b, 3);;"
     "position in a 1 MB blob;blob;b_strpos('kayak', t.b);POSITION('kayak' IN t.b);"
-    "upper case of 100 bytes;short;KV_UPPER(t.w);UPPER(t.w);"
-    "100 bytes padded to 110;short;padleft(t.w, '0', 110);LPAD(t.w, 110, '0');"
-    "replaced in 100 bytes;short;KV_REPLACE(t.w, 'e', 'E');REPLACE(t.w, 'e', 'E');"
-    "position in 100 bytes;short;strpos('kayak', t.w);POSITION('kayak' IN t.w);"
-    "MD5 of 100 bytes;short;encryptmd5(t.u);;"
-    "a number in words;all;numinwords(@n + 0.5e0, 1, 'de');;"
+    "upper case of 100 bytes;short;KV_UPPER(t.w);UPPER(t.w);;20"
+    "100 bytes padded to 110;short;padleft(t.w, '0', 110);LPAD(t.w, 110, '0');;20"
+    "replaced in 100 bytes;short;KV_REPLACE(t.w, 'e', 'E');REPLACE(t.w, 'e', 'E');;20"
+    "position in 100 bytes;short;strpos('kayak', t.w);POSITION('kayak' IN t.w);;20"
+    "MD5 of 100 bytes;short;encryptmd5(t.u);;;20"
+    "a number in words;all;numinwords(@n + 0.5e0, 1, 'de');;;22"
+    "trivial function over the 100-byte texts;short;integerabs(@n);;"
+    "trivial function of a choice of two;all;integerabs(IIF(MOD(@n, 2) = 0, @n, -@n));;"
+    "trivial function of a number with a fraction;all;doubleabs(@n + 0.5e0);;"
     "upper case, UTF-8 set;all;U8_UPPER($s_text);UPPER($s_text);"
     "padded to 10, UTF-8 set;all;u8_padleft(@n, '0', 10);LPAD(@n, 10, '0');"
     "replaced, UTF-8 set;all;U8_REPLACE($s_text, 'e', 'E');REPLACE($s_text, 'e', 'E');"
@@ -269,7 +275,7 @@ for ((run = 0; run < runs; run++)); do
                 sqls+=("$(query "$kind" "*" "$rows")")
             done
             for i in "${!benchmarks[@]}"; do
-                IFS=';' read -r _ kind kavro builtin psql <<<"${benchmarks[$i]}"
+                IFS=';' read -r _ kind kavro builtin psql _ <<<"${benchmarks[$i]}"
                 if takes "$i" "$name"; then
                     keys+=("$i|$name|$config")
                     sqls+=("$(query "$kind" "$kavro" "$rows")")
@@ -359,7 +365,7 @@ if [ -n "$fb4" ]; then
     version4=$(awk -F '\t' '$1 == "version" {print $4}' "$fb4_values")
 fi
 fb4_call() { awk -F '\t' -v i="$1" -v w="$2" '$1 == i && $2 == w && $3 == "default" {print $4}' "$fb4_values"; }
-# A cost as a multiple of the row's floor (the trivial function, row 0), for the short-text rows.
+# A cost as a multiple of the row's floor (its floor field; row 0, the trivial function, by default).
 times_floor() { # <us> <floor us>
     awk -v x="$1" -v f="$2" 'BEGIN { if (x == "–" || f == "–" || f == 0) print "–"; else printf "%.2f", x / f }'
 }
@@ -379,7 +385,7 @@ times_floor() { # <us> <floor us>
     echo "$head built-in | | PSQL |"
     echo "$rule---:|---|---:|"
     for i in "${!benchmarks[@]}"; do
-        IFS=';' read -r label kind kavro builtin psql <<<"${benchmarks[$i]}"
+        IFS=';' read -r label kind kavro builtin psql _ <<<"${benchmarks[$i]}"
         call=${kavro//$n_ts/t}
         call=${call//$s_text/s}
         call=${call//@n/n}
@@ -395,7 +401,7 @@ times_floor() { # <us> <floor us>
     done
     # The calls on short texts against the floor of their own front end and engine.
     echo
-    head="| call, as a multiple of the trivial function |"
+    head="| call, as a multiple of the trivial function over the same rows and arguments |"
     rule="|---|"
     for f in "${fronts[@]}"; do
         name=${f%%=*}
@@ -406,13 +412,15 @@ times_floor() { # <us> <floor us>
     echo "$head"
     echo "$rule"
     for i in "${!benchmarks[@]}"; do
-        IFS=';' read -r label kind kavro _ <<<"${benchmarks[$i]}"
+        IFS=';' read -r label kind kavro _ _ floor <<<"${benchmarks[$i]}"
+        [[ $kavro != integerabs* && $kavro != doubleabs* ]] || continue
         [ "$kind" = short ] || [ "$i" -eq 3 ] || [[ $kavro == numinwords* ]] || continue
+        floor=${floor:-0}
         line="| $label |"
         for f in "${fronts[@]}"; do
             name=${f%%=*}
-            line+=" $(times_floor "$(per_call "$i" "$name" default)" "$(per_call 0 "$name" default)") |"
-            [ -z "$fb4" ] || line+=" $(times_floor "$(fb4_call "$i" "$name")" "$(fb4_call 0 "$name")") |"
+            line+=" $(times_floor "$(per_call "$i" "$name" default)" "$(per_call "$floor" "$name" default)") |"
+            [ -z "$fb4" ] || line+=" $(times_floor "$(fb4_call "$i" "$name")" "$(fb4_call "$floor" "$name")") |"
         done
         echo "$line"
     done

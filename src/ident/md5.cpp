@@ -206,13 +206,14 @@ using namespace kavro;
 KAVRO_EXPORT kavro::cstring<32>* encryptmd5(const char* text) {
     return udf(text, [](std::string_view s) {
         const md5::Digest d = md5::of(s.data(), s.size());
-        static constexpr char hex[] = "0123456789abcdef";
-        Text<33> out;
-        out.s.resize(32);
-        for (int i = 0; i < 16; ++i) {
-            out.s[2 * i] = hex[d.bytes[i] >> 4];
-            out.s[2 * i + 1] = hex[d.bytes[i] & 15];
-        }
-        return out;
+        // The 32 digits written straight into the result buffer.
+        return built(32, [d](char* out) {
+            static constexpr char hex[] = "0123456789abcdef";
+            for (int i = 0; i < 16; ++i) {
+                const unsigned char byte = d.bytes[i];
+                out[2 * i] = hex[byte >> 4];
+                out[2 * i + 1] = hex[byte & 15];
+            }
+        });
     });
 }

@@ -56,7 +56,10 @@ KAVRO_EXPORT kavro::cstring<400>* numinwords(const double* number, const ISC_LON
                        x, static_cast<int>(std::clamp<ISC_LONG>(decimals, 0, num::most_decimals)));
                    if (!text)
                        return std::nullopt;
-                   std::string out = "***";
+                   // Room for the longest spelling at once: the text grows without copies.
+                   std::string out;
+                   out.reserve(400);
+                   out += "***";
                    for (std::size_t i = 0; i < text->size(); ++i) {
                        const char c = (*text)[i];
                        if (i > 0)
@@ -64,6 +67,7 @@ KAVRO_EXPORT kavro::cstring<400>* numinwords(const double* number, const ISC_LON
                        out += c >= '0' && c <= '9' ? lang::digit_word(language, c - '0')
                                                    : lang::separator_word(language);
                    }
-                   return out + "***";
+                   out += "***";
+                   return out;
                });
 }

@@ -159,8 +159,19 @@ using namespace kavro::str;
 
 namespace {
 
+// Written straight into the result buffer: no working copy of the text on the way.
 kavro::TextOut mapped(const char* s, const Table& table) {
-    return kavro::udf(s, [&](std::string_view t) { return map(t, table); });
+    return kavro::udf(s, [&](std::string_view t) {
+        // Captured by value: the text is written after the body has returned. Read into locals
+        // first: a char store may alias the captures, which the loop would then read again.
+        return kavro::built(t.size(), [t, tab = table.data()](char* out) {
+            const char* in = t.data();
+            const unsigned char* to = tab;
+            const std::size_t n = t.size();
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = static_cast<char>(to[static_cast<unsigned char>(in[i])]);
+        });
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // conceivable result, which for a one-byte search and a long replacement would be gigabytes.
 #include "strings/replace.hpp"
 
+#include "kavro/copy.hpp"
 #include "strings/text.hpp"
 
 #include <algorithm>
@@ -63,6 +64,28 @@ KAVRO_EXPORT kavro::cstring<32767>* replace(const char* text, const char* search
                                             const char* replacement) {
     return kavro::udf(
         text, search, replacement, [](std::string_view t, std::string_view s, std::string_view r) {
-            return kavro::str::replaced(t, s, r, {true, false, kavro::str::result_limit});
+            // One byte for another, the commonest use, is a substitution written straight into
+            // the result buffer; any other search builds the text piece by piece.
+            const bool byte_for_byte = s.size() == 1 && r.size() == 1;
+            std::string pieces;
+            if (!byte_for_byte)
+                pieces = kavro::str::replaced(t, s, r, {true, false, kavro::str::result_limit});
+            const std::size_t n =
+                byte_for_byte ? std::min(t.size(), kavro::str::result_limit) : pieces.size();
+            const char from = byte_for_byte ? s[0] : '\0';
+            const char to = byte_for_byte ? r[0] : '\0';
+            return kavro::built(
+                n, [t, n, from, to, byte_for_byte, pieces = std::move(pieces)](char* out) {
+                    if (!byte_for_byte) {
+                        kavro::copy_bytes(out, pieces.data(), n);
+                        return;
+                    }
+                    // Read into locals first: a char store may alias the captures.
+                    const char* in = t.data();
+                    const std::size_t len = n;
+                    const char a = from, b = to;
+                    for (std::size_t i = 0; i < len; ++i)
+                        out[i] = in[i] == a ? b : in[i];
+                });
         });
 }

@@ -94,16 +94,16 @@ TEST(DeclaredLengths, AResultAtItsLengthPassesAndOneMoreFails) {
 }
 
 // The short set's rule, as the scripts and docs/lengths.md state it: no text longer than 1,000
-// bytes, a WIN1252 character a byte and one of the database's character set counted at four;
-// texts the full set declares shorter keep their length.
+// bytes, a WIN1252 character a byte, and no text of the database's character set longer than 400
+// bytes, a character counted at four; texts the full set declares shorter keep their length.
 TEST(DeclaredLengths, TheShortSetKeepsItsRule) {
     if (kavro::test::profile() != "short")
         GTEST_SKIP() << "the short set is not under test";
     auto& db = Database::utf8();
     EXPECT_EQ(declared_length(db, "KV_UPPER", 1), 1000);
     EXPECT_EQ(declared_length(db, "KV_UPPER", 0), 1000);
-    EXPECT_EQ(declared_length(db, "encryptmd5", 1), 250);
-    EXPECT_EQ(declared_length(db, "b_strpos", 1), 250);
+    EXPECT_EQ(declared_length(db, "encryptmd5", 1), 100);
+    EXPECT_EQ(declared_length(db, "b_strpos", 1), 100);
     EXPECT_EQ(declared_length(db, "padleft", 2), 255);
     EXPECT_EQ(declared_length(db, "soundex", 0), 5);
     // No text of the set is longer: the whole catalogue, arguments and results.
@@ -112,6 +112,14 @@ TEST(DeclaredLengths, TheShortSetKeepsItsRule) {
                      "r.RDB$FUNCTION_NAME = a.RDB$FUNCTION_NAME AND r.RDB$PACKAGE_NAME IS NULL "
                      "WHERE a.RDB$PACKAGE_NAME IS NULL AND r.RDB$ENGINE_NAME = 'UDR' AND "
                      "f.RDB$FIELD_TYPE = 37 AND f.RDB$FIELD_LENGTH > 1000"),
+              "0");
+    // Nor a text of the database's character set (UTF8 here, 4 bytes a character) over 400.
+    EXPECT_EQ(db.one("SELECT COUNT(*) FROM RDB$FUNCTION_ARGUMENTS a JOIN RDB$FIELDS f ON "
+                     "f.RDB$FIELD_NAME = a.RDB$FIELD_SOURCE JOIN RDB$FUNCTIONS r ON "
+                     "r.RDB$FUNCTION_NAME = a.RDB$FUNCTION_NAME AND r.RDB$PACKAGE_NAME IS NULL "
+                     "WHERE a.RDB$PACKAGE_NAME IS NULL AND r.RDB$ENGINE_NAME = 'UDR' AND "
+                     "f.RDB$FIELD_TYPE = 37 AND f.RDB$CHARACTER_SET_ID = 4 AND "
+                     "f.RDB$FIELD_LENGTH > 400"),
               "0");
 }
 

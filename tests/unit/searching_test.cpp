@@ -273,11 +273,17 @@ TEST(Searching, ReplaceTakesEveryOccurrenceExactly) {
         const char *text, *search, *replacement, *expected;
     };
     const Case cases[] = {
-        {"aaa", "aa", "b", "ba"},     {"abc", "b", "", "ac"},
+        {"aaa", "aa", "b", "ba"},
+        {"abc", "b", "", "ac"},
         {"abc", "b", "bb", "abbc"}, // replaced text is not searched again
-        {"abcabc", "abc", "x", "xx"}, {"Abc", "a", "x", "Abc"},
+        {"abcabc", "abc", "x", "xx"},
+        {"Abc", "a", "x", "Abc"},
         {"abc", "", "x", "abc"}, // an empty search changes nothing
-        {"", "a", "x", ""},           {"abc", "abcd", "x", "abc"},
+        {"", "a", "x", ""},
+        {"abc", "abcd", "x", "abc"},
+        {"banana", "a", "o", "bonono"}, // one byte for another: every one of them
+        {"a.b.c.", ".", "/", "a/b/c/"},
+        {"\xE4-\xE4", "\xE4", "\xC4", "\xC4-\xC4"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(str(replace(c.text, c.search, c.replacement)), c.expected)

@@ -62,12 +62,14 @@ std::vector<Arg> sql_args(const Function& f);
 // functions under the same names, with texts of other lengths. The first is the full set, whose
 // lengths the module takes; a declaration may be shorter than the module's, never longer, so any
 // set is a choice of the database, not of the build. A set other than the full one is the full
-// set's lengths, no text longer than `most_bytes` bytes (a character of the database's
-// character set counted at its widest).
+// set's lengths, no text longer than `most_bytes` bytes, and no text of a character set of
+// several bytes a character (UTF8, or the database's, counted as UTF8) longer than
+// `most_wide_bytes`.
 struct Profile {
-    std::string name;   // "full", "short"
-    std::string dir;    // its scripts, below the source dir: sql/udr, sql/udr/short
-    int most_bytes = 0; // 0: the full set
+    std::string name;        // "full", "short"
+    std::string dir;         // its scripts, below the source dir: sql/udr, sql/udr/short
+    int most_bytes = 0;      // 0: the full set
+    int most_wide_bytes = 0; // a text of several bytes a character
 };
 
 // Every set, the full one first.

@@ -50,12 +50,15 @@ std::pair<int, int> field_shape(const Arg& a, int length) {
 } // namespace
 
 const std::vector<Profile>& profiles() {
-    // The short set: a text of 1,000 bytes costs a call about 0.03 us on 3.0 (bench/lengths.sh),
-    // so a call on a short text stays within half the trivial UDR's cost again, on 3.0 and 4.0;
-    // 1,000 characters hold any name, code, address or line of text.
+    // The short set. A WIN1252 text declared 1,000 bytes costs a call about 0.03 us on 3.0
+    // (bench/lengths.sh), no more than 400 or 255 bytes within what can be measured, so such
+    // texts take 1,000 characters: any name, code, address or line of text. A UTF8 text (the
+    // database's character set is counted as UTF8) costs the engine far more per declared byte
+    // (encryptmd5 of 100 bytes cost 0.17 us more declared 250 characters than 100), so it
+    // takes 400 bytes: 100 characters, the benchmark's texts, a UUID, nearly any e-mail address.
     static const std::vector<Profile> all = {
-        {"full", "sql/udr", 0},
-        {"short", "sql/udr/short", 1000},
+        {"full", "sql/udr", 0, 0},
+        {"short", "sql/udr/short", 1000, 400},
     };
     return all;
 }
@@ -65,11 +68,16 @@ Lengths lengths_of(const Function& f, const Profile& p) {
     if (p.most_bytes == 0)
         return l;
     const auto args = sql_args(f);
+    // The bytes a set allows a text of this character set, as characters.
+    auto most = [&p](const std::string& charset) {
+        const int width = bytes_per_char(charset);
+        return (width > 1 ? p.most_wide_bytes : p.most_bytes) / width;
+    };
     for (std::size_t i = 0; i < args.size(); ++i)
         if (l.args[i])
-            l.args[i] = std::min(l.args[i], p.most_bytes / bytes_per_char(args[i].charset));
+            l.args[i] = std::min(l.args[i], most(args[i].charset));
     if (l.result)
-        l.result = std::min(l.result, p.most_bytes / bytes_per_char(f.result.charset));
+        l.result = std::min(l.result, most(f.result.charset));
     return l;
 }
 

@@ -103,7 +103,8 @@ std::string rules(const Profile& p) {
 -- * Deterministic functions are declared DETERMINISTIC.
 )";
     const std::string bytes = grouped(p.most_bytes);
-    const std::string utf8 = grouped(p.most_bytes / 4);
+    const std::string wide_bytes = grouped(p.most_wide_bytes);
+    const std::string utf8 = grouped(p.most_wide_bytes / 4);
     return R"(-- * The same names, NULL behaviour and answers as the UDF declarations (../../kavro.sql) and
 --   the full UDR set (../kavro.sql), and the same character sets. The module checks each
 --   declaration against its entry point when the declaration is made: one that differs in a
@@ -114,12 +115,14 @@ std::string rules(const Profile& p) {
 --   one (the engine copies and clears every text at its declared length on each call;
 --   docs/lengths.md). No text or result is longer than )" +
            bytes + R"( bytes: )" + bytes + R"( characters of WIN1252 or
---   WIN1251, )" +
-           utf8 +
-           R"( of a text in the database's character set; a text the full set declares shorter
---   keeps that length. A text longer than its declaration fails the statement with "string
---   right truncation" (trailing blanks are cut to fit without a word, as for the UDFs), as does
---   a longer result; docs/functions.md gives every function's lengths in each set.
+--   WIN1251; a UTF8 text, the database's character set counted as UTF8, takes )" +
+           wide_bytes + R"( bytes,
+--   )" + utf8 +
+           R"( characters (its declared bytes cost the engine more); a text the full set
+--   declares shorter keeps that length. A text longer than its declaration fails the
+--   statement with "string right truncation" (trailing blanks are cut to fit without a word,
+--   as for the UDFs), as does a longer result; docs/functions.md gives every function's
+--   lengths in each set.
 -- * Deterministic functions are declared DETERMINISTIC.
 )";
 }

@@ -11,10 +11,12 @@
 -- * The short set: texts are declared short, so that a call costs little more than a trivial
 --   one (the engine copies and clears every text at its declared length on each call;
 --   docs/lengths.md). No text or result is longer than 1,000 bytes: 1,000 characters of WIN1252 or
---   WIN1251, 250 of a text in the database's character set; a text the full set declares shorter
---   keeps that length. A text longer than its declaration fails the statement with "string
---   right truncation" (trailing blanks are cut to fit without a word, as for the UDFs), as does
---   a longer result; docs/functions.md gives every function's lengths in each set.
+--   WIN1251; a UTF8 text, the database's character set counted as UTF8, takes 400 bytes,
+--   100 characters (its declared bytes cost the engine more); a text the full set
+--   declares shorter keeps that length. A text longer than its declaration fails the
+--   statement with "string right truncation" (trailing blanks are cut to fit without a word,
+--   as for the UDFs), as does a longer result; docs/functions.md gives every function's
+--   lengths in each set.
 -- * Deterministic functions are declared DETERMINISTIC.
 -- * Rights: every function is granted to PUBLIC at the end, as in ../../kavro.sql.
 --
@@ -316,7 +318,7 @@ CREATE FUNCTION blobwordcount (a1 BLOB)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobwordcount' ENGINE UDR;
 COMMENT ON FUNCTION blobwordcount IS 'The number of words of the blob''s text, words being separated by spaces, tabs and line feeds.';
-CREATE FUNCTION strblob (a1 VARCHAR(250))
+CREATE FUNCTION strblob (a1 VARCHAR(100))
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strblob' ENGINE UDR;
 COMMENT ON FUNCTION strblob IS 'A blob holding the text without its trailing white space.';
@@ -324,19 +326,19 @@ CREATE FUNCTION blobcat (a1 BLOB, a2 BLOB)
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobcat' ENGINE UDR;
 COMMENT ON FUNCTION blobcat IS 'Blob a, then CR LF, then blob b.';
-CREATE FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(250))
+CREATE FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(100))
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobcatstr' ENGINE UDR;
 COMMENT ON FUNCTION blobcatstr IS 'The blob, then CR LF, then the text without its trailing white space.';
-CREATE FUNCTION blobsubstr (a1 BLOB, a2 VARCHAR(250))
+CREATE FUNCTION blobsubstr (a1 BLOB, a2 VARCHAR(100))
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobsubstr' ENGINE UDR;
 COMMENT ON FUNCTION blobsubstr IS 'The 0-based position in bytes of the first occurrence of pattern in the blob''s text, -1 if there is none.';
-CREATE FUNCTION b_strpos (a1 VARCHAR(250), a2 BLOB)
+CREATE FUNCTION b_strpos (a1 VARCHAR(100), a2 BLOB)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!b_strpos' ENGINE UDR;
 COMMENT ON FUNCTION b_strpos IS 'The 1-based position in bytes of the first occurrence of the pattern in the blob''s text, 0 if there is none.';
-CREATE FUNCTION b_textpos (a1 VARCHAR(250), a2 BLOB)
+CREATE FUNCTION b_textpos (a1 VARCHAR(100), a2 BLOB)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!b_textpos' ENGINE UDR;
 COMMENT ON FUNCTION b_textpos IS 'As b_strpos, ignoring letter case (in UTF-8 text only the case of a to z).';
@@ -344,7 +346,7 @@ CREATE FUNCTION excelblob (a1 BLOB)
     RETURNS VARCHAR(1000) CHARACTER SET NONE DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!excelblob' ENGINE UDR;
 COMMENT ON FUNCTION excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
-CREATE FUNCTION blobreplacestring (a1 BLOB, a2 VARCHAR(250), a3 VARCHAR(250), a4 INTEGER,
+CREATE FUNCTION blobreplacestring (a1 BLOB, a2 VARCHAR(100), a3 VARCHAR(100), a4 INTEGER,
     a5 INTEGER)
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobreplacestring' ENGINE UDR;
@@ -1227,7 +1229,7 @@ COMMENT ON FUNCTION f_rand IS 'A pseudo-random DOUBLE from 0 to 1, both included
 
 -- ==== md5
 
-CREATE FUNCTION encryptmd5 (a1 VARCHAR(250))
+CREATE FUNCTION encryptmd5 (a1 VARCHAR(100))
     RETURNS VARCHAR(32) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!encryptmd5' ENGINE UDR;
 COMMENT ON FUNCTION encryptmd5 IS 'The MD5 digest of the text''s bytes as 32 lower-case hexadecimal digits (a digest: nothing is encrypted).';
@@ -2055,39 +2057,39 @@ COMMENT ON FUNCTION uuid4compr IS 'A new random (version 4) UUID in the 22-chara
 
 -- ==== uuid_text
 
-CREATE FUNCTION compressuuid (a1 VARCHAR(250) CHARACTER SET UTF8)
+CREATE FUNCTION compressuuid (a1 VARCHAR(100) CHARACTER SET UTF8)
     RETURNS VARCHAR(22) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!compressuuid' ENGINE UDR;
 COMMENT ON FUNCTION compressuuid IS 'The 22-character compressed form of a UUID in the standard form; other text gives ''Input no RFC4122 UUID''.';
-CREATE FUNCTION expanduuidcompr (a1 VARCHAR(250) CHARACTER SET UTF8)
+CREATE FUNCTION expanduuidcompr (a1 VARCHAR(100) CHARACTER SET UTF8)
     RETURNS VARCHAR(36) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!expanduuidcompr' ENGINE UDR;
 COMMENT ON FUNCTION expanduuidcompr IS 'The standard form, in lower case, of a compressed UUID; other text gives ''Input no compressed UUID''.';
-CREATE FUNCTION uuid1timestamp (a1 VARCHAR(250) CHARACTER SET UTF8)
+CREATE FUNCTION uuid1timestamp (a1 VARCHAR(100) CHARACTER SET UTF8)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!uuid1timestamp' ENGINE UDR;
 COMMENT ON FUNCTION uuid1timestamp IS 'The time of a version-1 UUID in the server''s local time zone, in whole seconds, from all 60 bits of it.';
-CREATE FUNCTION uuid1comprtimestamp (a1 VARCHAR(250) CHARACTER SET UTF8)
+CREATE FUNCTION uuid1comprtimestamp (a1 VARCHAR(100) CHARACTER SET UTF8)
     RETURNS TIMESTAMP DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!uuid1comprtimestamp' ENGINE UDR;
 COMMENT ON FUNCTION uuid1comprtimestamp IS 'The time of a compressed time-based UUID, as uuid1timestamp gives it for the standard form.';
-CREATE FUNCTION uuid1macmac (a1 VARCHAR(250) CHARACTER SET UTF8)
+CREATE FUNCTION uuid1macmac (a1 VARCHAR(100) CHARACTER SET UTF8)
     RETURNS VARCHAR(17) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!uuid1macmac' ENGINE UDR;
 COMMENT ON FUNCTION uuid1macmac IS 'The hardware address in the node of a version-1 UUID, as six lower-case hex pairs joined by colons.';
-CREATE FUNCTION uuid1maccomprmac (a1 VARCHAR(250) CHARACTER SET UTF8)
+CREATE FUNCTION uuid1maccomprmac (a1 VARCHAR(100) CHARACTER SET UTF8)
     RETURNS VARCHAR(17) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!uuid1maccomprmac' ENGINE UDR;
 COMMENT ON FUNCTION uuid1maccomprmac IS 'The hardware address in the node of a compressed time-based UUID, as six lower-case hex pairs with colons.';
-CREATE FUNCTION uuidversion (a1 VARCHAR(250) CHARACTER SET UTF8)
+CREATE FUNCTION uuidversion (a1 VARCHAR(100) CHARACTER SET UTF8)
     RETURNS VARCHAR(253) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!uuidversion' ENGINE UDR;
 COMMENT ON FUNCTION uuidversion IS 'V and the version digit of a standard-form UUID; for version 1 V1a (hardware node) or V1b (random node).';
-CREATE FUNCTION check_uuid (a1 VARCHAR(250) CHARACTER SET UTF8)
+CREATE FUNCTION check_uuid (a1 VARCHAR(100) CHARACTER SET UTF8)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!check_uuid' ENGINE UDR;
 COMMENT ON FUNCTION check_uuid IS '1 if the text begins with a run of exactly 36 hex digits and hyphens, else 0 (hyphen places are not checked).';
-CREATE FUNCTION check_uuidcompr (a1 VARCHAR(250) CHARACTER SET UTF8)
+CREATE FUNCTION check_uuidcompr (a1 VARCHAR(100) CHARACTER SET UTF8)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!check_uuidcompr' ENGINE UDR;
 COMMENT ON FUNCTION check_uuidcompr IS '1 if the text begins with a run of exactly 22 ASCII letters, digits, ! and *, else 0.';

@@ -13,10 +13,12 @@
 -- * The short set: texts are declared short, so that a call costs little more than a trivial
 --   one (the engine copies and clears every text at its declared length on each call;
 --   docs/lengths.md). No text or result is longer than 1,000 bytes: 1,000 characters of WIN1252 or
---   WIN1251, 250 of a text in the database's character set; a text the full set declares shorter
---   keeps that length. A text longer than its declaration fails the statement with "string
---   right truncation" (trailing blanks are cut to fit without a word, as for the UDFs), as does
---   a longer result; docs/functions.md gives every function's lengths in each set.
+--   WIN1251; a UTF8 text, the database's character set counted as UTF8, takes 400 bytes,
+--   100 characters (its declared bytes cost the engine more); a text the full set
+--   declares shorter keeps that length. A text longer than its declaration fails the
+--   statement with "string right truncation" (trailing blanks are cut to fit without a word,
+--   as for the UDFs), as does a longer result; docs/functions.md gives every function's
+--   lengths in each set.
 -- * Deterministic functions are declared DETERMINISTIC.
 -- * blob_load is not in the package: see extra/blob_load.sql.
 
@@ -178,21 +180,21 @@ BEGIN
       RETURNS INTEGER DETERMINISTIC;
   FUNCTION blobwordcount (a1 BLOB)
       RETURNS INTEGER DETERMINISTIC;
-  FUNCTION strblob (a1 VARCHAR(250))
+  FUNCTION strblob (a1 VARCHAR(100))
       RETURNS BLOB DETERMINISTIC;
   FUNCTION blobcat (a1 BLOB, a2 BLOB)
       RETURNS BLOB DETERMINISTIC;
-  FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(250))
+  FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(100))
       RETURNS BLOB DETERMINISTIC;
-  FUNCTION blobsubstr (a1 BLOB, a2 VARCHAR(250))
+  FUNCTION blobsubstr (a1 BLOB, a2 VARCHAR(100))
       RETURNS INTEGER DETERMINISTIC;
-  FUNCTION b_strpos (a1 VARCHAR(250), a2 BLOB)
+  FUNCTION b_strpos (a1 VARCHAR(100), a2 BLOB)
       RETURNS INTEGER DETERMINISTIC;
-  FUNCTION b_textpos (a1 VARCHAR(250), a2 BLOB)
+  FUNCTION b_textpos (a1 VARCHAR(100), a2 BLOB)
       RETURNS INTEGER DETERMINISTIC;
   FUNCTION excelblob (a1 BLOB)
       RETURNS VARCHAR(1000) CHARACTER SET NONE DETERMINISTIC;
-  FUNCTION blobreplacestring (a1 BLOB, a2 VARCHAR(250), a3 VARCHAR(250), a4 INTEGER, a5 INTEGER)
+  FUNCTION blobreplacestring (a1 BLOB, a2 VARCHAR(100), a3 VARCHAR(100), a4 INTEGER, a5 INTEGER)
       RETURNS BLOB DETERMINISTIC;
   FUNCTION KV_UPPER (a1 VARCHAR(1000) CHARACTER SET WIN1252)
       RETURNS VARCHAR(1000) CHARACTER SET WIN1252 DETERMINISTIC;
@@ -610,7 +612,7 @@ BEGIN
       RETURNS DOUBLE PRECISION;
   FUNCTION f_rand ()
       RETURNS DOUBLE PRECISION;
-  FUNCTION encryptmd5 (a1 VARCHAR(250))
+  FUNCTION encryptmd5 (a1 VARCHAR(100))
       RETURNS VARCHAR(32) CHARACTER SET WIN1252 DETERMINISTIC;
   FUNCTION floattostr (a1 DOUBLE PRECISION, a2 VARCHAR(255) CHARACTER SET WIN1252)
       RETURNS VARCHAR(63) CHARACTER SET WIN1252 DETERMINISTIC;
@@ -1006,23 +1008,23 @@ BEGIN
       RETURNS VARCHAR(36) CHARACTER SET WIN1252;
   FUNCTION uuid4compr ()
       RETURNS VARCHAR(22) CHARACTER SET WIN1252;
-  FUNCTION compressuuid (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION compressuuid (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS VARCHAR(22) CHARACTER SET WIN1252 DETERMINISTIC;
-  FUNCTION expanduuidcompr (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION expanduuidcompr (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS VARCHAR(36) CHARACTER SET WIN1252 DETERMINISTIC;
-  FUNCTION uuid1timestamp (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION uuid1timestamp (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS TIMESTAMP DETERMINISTIC;
-  FUNCTION uuid1comprtimestamp (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION uuid1comprtimestamp (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS TIMESTAMP DETERMINISTIC;
-  FUNCTION uuid1macmac (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION uuid1macmac (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS VARCHAR(17) CHARACTER SET WIN1252 DETERMINISTIC;
-  FUNCTION uuid1maccomprmac (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION uuid1maccomprmac (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS VARCHAR(17) CHARACTER SET WIN1252 DETERMINISTIC;
-  FUNCTION uuidversion (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION uuidversion (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS VARCHAR(253) CHARACTER SET WIN1252 DETERMINISTIC;
-  FUNCTION check_uuid (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION check_uuid (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS INTEGER DETERMINISTIC;
-  FUNCTION check_uuidcompr (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION check_uuidcompr (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS INTEGER DETERMINISTIC;
   FUNCTION KV_WEEK (a1 TIMESTAMP)
       RETURNS INTEGER DETERMINISTIC;
@@ -1291,28 +1293,28 @@ BEGIN
   FUNCTION blobwordcount (a1 BLOB)
       RETURNS INTEGER DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!blobwordcount' ENGINE UDR;
-  FUNCTION strblob (a1 VARCHAR(250))
+  FUNCTION strblob (a1 VARCHAR(100))
       RETURNS BLOB DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!strblob' ENGINE UDR;
   FUNCTION blobcat (a1 BLOB, a2 BLOB)
       RETURNS BLOB DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!blobcat' ENGINE UDR;
-  FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(250))
+  FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(100))
       RETURNS BLOB DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!blobcatstr' ENGINE UDR;
-  FUNCTION blobsubstr (a1 BLOB, a2 VARCHAR(250))
+  FUNCTION blobsubstr (a1 BLOB, a2 VARCHAR(100))
       RETURNS INTEGER DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!blobsubstr' ENGINE UDR;
-  FUNCTION b_strpos (a1 VARCHAR(250), a2 BLOB)
+  FUNCTION b_strpos (a1 VARCHAR(100), a2 BLOB)
       RETURNS INTEGER DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!b_strpos' ENGINE UDR;
-  FUNCTION b_textpos (a1 VARCHAR(250), a2 BLOB)
+  FUNCTION b_textpos (a1 VARCHAR(100), a2 BLOB)
       RETURNS INTEGER DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!b_textpos' ENGINE UDR;
   FUNCTION excelblob (a1 BLOB)
       RETURNS VARCHAR(1000) CHARACTER SET NONE DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!excelblob' ENGINE UDR;
-  FUNCTION blobreplacestring (a1 BLOB, a2 VARCHAR(250), a3 VARCHAR(250), a4 INTEGER, a5 INTEGER)
+  FUNCTION blobreplacestring (a1 BLOB, a2 VARCHAR(100), a3 VARCHAR(100), a4 INTEGER, a5 INTEGER)
       RETURNS BLOB DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!blobreplacestring' ENGINE UDR;
   FUNCTION KV_UPPER (a1 VARCHAR(1000) CHARACTER SET WIN1252)
@@ -1934,7 +1936,7 @@ BEGIN
   FUNCTION f_rand ()
       RETURNS DOUBLE PRECISION
       EXTERNAL NAME 'kavro_udr!f_rand' ENGINE UDR;
-  FUNCTION encryptmd5 (a1 VARCHAR(250))
+  FUNCTION encryptmd5 (a1 VARCHAR(100))
       RETURNS VARCHAR(32) CHARACTER SET WIN1252 DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!encryptmd5' ENGINE UDR;
   FUNCTION floattostr (a1 DOUBLE PRECISION, a2 VARCHAR(255) CHARACTER SET WIN1252)
@@ -2520,31 +2522,31 @@ BEGIN
   FUNCTION uuid4compr ()
       RETURNS VARCHAR(22) CHARACTER SET WIN1252
       EXTERNAL NAME 'kavro_udr!uuid4compr' ENGINE UDR;
-  FUNCTION compressuuid (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION compressuuid (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS VARCHAR(22) CHARACTER SET WIN1252 DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!compressuuid' ENGINE UDR;
-  FUNCTION expanduuidcompr (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION expanduuidcompr (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS VARCHAR(36) CHARACTER SET WIN1252 DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!expanduuidcompr' ENGINE UDR;
-  FUNCTION uuid1timestamp (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION uuid1timestamp (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS TIMESTAMP DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!uuid1timestamp' ENGINE UDR;
-  FUNCTION uuid1comprtimestamp (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION uuid1comprtimestamp (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS TIMESTAMP DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!uuid1comprtimestamp' ENGINE UDR;
-  FUNCTION uuid1macmac (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION uuid1macmac (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS VARCHAR(17) CHARACTER SET WIN1252 DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!uuid1macmac' ENGINE UDR;
-  FUNCTION uuid1maccomprmac (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION uuid1maccomprmac (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS VARCHAR(17) CHARACTER SET WIN1252 DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!uuid1maccomprmac' ENGINE UDR;
-  FUNCTION uuidversion (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION uuidversion (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS VARCHAR(253) CHARACTER SET WIN1252 DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!uuidversion' ENGINE UDR;
-  FUNCTION check_uuid (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION check_uuid (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS INTEGER DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!check_uuid' ENGINE UDR;
-  FUNCTION check_uuidcompr (a1 VARCHAR(250) CHARACTER SET UTF8)
+  FUNCTION check_uuidcompr (a1 VARCHAR(100) CHARACTER SET UTF8)
       RETURNS INTEGER DETERMINISTIC
       EXTERNAL NAME 'kavro_udr!check_uuidcompr' ENGINE UDR;
   FUNCTION KV_WEEK (a1 TIMESTAMP)

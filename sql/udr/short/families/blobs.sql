@@ -59,7 +59,7 @@ CREATE FUNCTION blobwordcount (a1 BLOB)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobwordcount' ENGINE UDR;
 COMMENT ON FUNCTION blobwordcount IS 'The number of words of the blob''s text, words being separated by spaces, tabs and line feeds.';
-CREATE FUNCTION strblob (a1 VARCHAR(250))
+CREATE FUNCTION strblob (a1 VARCHAR(100))
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!strblob' ENGINE UDR;
 COMMENT ON FUNCTION strblob IS 'A blob holding the text without its trailing white space.';
@@ -67,19 +67,19 @@ CREATE FUNCTION blobcat (a1 BLOB, a2 BLOB)
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobcat' ENGINE UDR;
 COMMENT ON FUNCTION blobcat IS 'Blob a, then CR LF, then blob b.';
-CREATE FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(250))
+CREATE FUNCTION blobcatstr (a1 BLOB, a2 VARCHAR(100))
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobcatstr' ENGINE UDR;
 COMMENT ON FUNCTION blobcatstr IS 'The blob, then CR LF, then the text without its trailing white space.';
-CREATE FUNCTION blobsubstr (a1 BLOB, a2 VARCHAR(250))
+CREATE FUNCTION blobsubstr (a1 BLOB, a2 VARCHAR(100))
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobsubstr' ENGINE UDR;
 COMMENT ON FUNCTION blobsubstr IS 'The 0-based position in bytes of the first occurrence of pattern in the blob''s text, -1 if there is none.';
-CREATE FUNCTION b_strpos (a1 VARCHAR(250), a2 BLOB)
+CREATE FUNCTION b_strpos (a1 VARCHAR(100), a2 BLOB)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!b_strpos' ENGINE UDR;
 COMMENT ON FUNCTION b_strpos IS 'The 1-based position in bytes of the first occurrence of the pattern in the blob''s text, 0 if there is none.';
-CREATE FUNCTION b_textpos (a1 VARCHAR(250), a2 BLOB)
+CREATE FUNCTION b_textpos (a1 VARCHAR(100), a2 BLOB)
     RETURNS INTEGER DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!b_textpos' ENGINE UDR;
 COMMENT ON FUNCTION b_textpos IS 'As b_strpos, ignoring letter case (in UTF-8 text only the case of a to z).';
@@ -87,7 +87,7 @@ CREATE FUNCTION excelblob (a1 BLOB)
     RETURNS VARCHAR(1000) CHARACTER SET NONE DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!excelblob' ENGINE UDR;
 COMMENT ON FUNCTION excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
-CREATE FUNCTION blobreplacestring (a1 BLOB, a2 VARCHAR(250), a3 VARCHAR(250), a4 INTEGER,
+CREATE FUNCTION blobreplacestring (a1 BLOB, a2 VARCHAR(100), a3 VARCHAR(100), a4 INTEGER,
     a5 INTEGER)
     RETURNS BLOB DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!blobreplacestring' ENGINE UDR;

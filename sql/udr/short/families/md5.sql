@@ -7,7 +7,7 @@
 
 SET AUTODDL OFF;
 
-CREATE FUNCTION encryptmd5 (a1 VARCHAR(250))
+CREATE FUNCTION encryptmd5 (a1 VARCHAR(100))
     RETURNS VARCHAR(32) CHARACTER SET WIN1252 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!encryptmd5' ENGINE UDR;
 COMMENT ON FUNCTION encryptmd5 IS 'The MD5 digest of the text''s bytes as 32 lower-case hexadecimal digits (a digest: nothing is encrypted).';
