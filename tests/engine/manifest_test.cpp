@@ -1,12 +1,12 @@
 // Every example of the manifest, run through SQL: the reference shows what the engine answers.
 #include "engine.hpp"
+#include "examples.hpp"
 #include "kavro_conf.hpp"
 
 #include "kavro/frame.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 using kavro::test::Database;
@@ -14,56 +14,12 @@ using kavro::test::Value;
 
 namespace {
 
-// An answer as the manifest writes it: NULL, a quoted text ('' for a quote), or a bare value.
-Value expected(const std::string& answer) {
-    if (answer == "NULL")
-        return std::nullopt;
-    if (answer.size() >= 2 && answer.front() == '\'' && answer.back() == '\'') {
-        std::string s;
-        for (std::size_t i = 1; i + 1 < answer.size(); ++i) {
-            s += answer[i];
-            if (answer[i] == '\'' && answer[i + 1] == '\'')
-                ++i;
-        }
-        return s;
-    }
-    return answer;
-}
+using kavro::test::check_examples;
 
-bool ascii(const std::string& s) {
-    for (unsigned char c : s)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
-
-// The reference gives the answers of a UTF8 connection. Over another connection character set
-// an example with national characters sends other bytes (a blob cast from a literal holds the
-// connection's) or cannot be written at all (Cyrillic over WIN1252): those are left out there.
-bool utf8_connection() {
-    const char* c = std::getenv("KAVRO_TEST_CHARSET");
-    return !c || !*c || std::string(c) == "UTF8";
-}
-
+// The examples of the functions every script declares, or of the opt-in ones.
 void check_examples(Database& db, bool opt_in) {
-    for (const auto& f : kavro::manifest::functions) {
-        if (f.opt_in != opt_in)
-            continue;
-        ASSERT_GT(f.example_count, 0) << f.name;
-        for (int i = 0; i < f.example_count; ++i) {
-            const auto& e = f.examples[i];
-            if (!utf8_connection() && !(ascii(e.expr) && ascii(e.answer)))
-                continue;
-            Value got;
-            try {
-                got = db.eval(e.expr);
-            } catch (const std::exception& x) {
-                ADD_FAILURE() << f.name << ": " << e.expr << " fails: " << x.what();
-                continue;
-            }
-            EXPECT_EQ(got, expected(e.answer)) << f.name << ": " << e.expr;
-        }
-    }
+    check_examples(db, kavro::manifest::functions,
+                   [&](const auto& f) { return f.opt_in == opt_in; });
 }
 
 TEST(Manifest, EveryExampleGivesItsAnswer) {

@@ -1,6 +1,7 @@
 // The UTF-8 set in a UTF8 database, through the front end under test: the manifest's examples,
 // agreement with the engine's own built-ins on one table of texts, and refused input.
 #include "engine.hpp"
+#include "examples.hpp"
 
 #include "kavro/frame.hpp"
 
@@ -35,32 +36,12 @@ Database& utf8_db() {
 // The tests run over a UTF8 connection and, on the test server, over a WIN1252 one too. Texts of
 // every script cannot be written over the latter, and a blob cast from a literal there holds
 // Windows-1252 bytes, which the set rightly refuses: only the examples in ASCII run there.
-bool utf8_connection() {
-    const char* c = std::getenv("KAVRO_TEST_CHARSET");
-    return !c || !*c || std::string(c) == "UTF8";
-}
-bool ascii(const std::string& s) {
-    return std::all_of(s.begin(), s.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+using kavro::test::ascii;
+using kavro::test::expected;
+using kavro::test::utf8_connection;
 #define KAVRO_NEEDS_UTF8_CONNECTION()                                                              \
     if (!utf8_connection())                                                                        \
     GTEST_SKIP() << "texts of every script need a UTF8 connection"
-
-Value expected(const std::string& answer) {
-    if (answer == "NULL")
-        return std::nullopt;
-    if (answer.size() >= 2 && answer.front() == '\'' && answer.back() == '\'') {
-        std::string s;
-        for (std::size_t i = 1; i + 1 < answer.size(); ++i) {
-            s += answer[i];
-            if (answer[i] == '\'' && answer[i + 1] == '\'')
-                ++i;
-        }
-        return s;
-    }
-    return answer;
-}
 
 std::string quoted(const std::string& s) {
     std::string q = "'";
@@ -70,23 +51,8 @@ std::string quoted(const std::string& s) {
 }
 
 TEST(Utf8Set, EveryExampleGivesItsAnswer) {
-    auto& d = utf8_db();
-    for (const auto& f : kavro::manifest::utf8_functions) {
-        ASSERT_GT(f.example_count, 0) << f.name;
-        for (int i = 0; i < f.example_count; ++i) {
-            const auto& e = f.examples[i];
-            if (!utf8_connection() && !(ascii(e.expr) && ascii(e.answer)))
-                continue;
-            Value got;
-            try {
-                got = d.eval(e.expr);
-            } catch (const std::exception& x) {
-                ADD_FAILURE() << f.name << ": " << e.expr << " fails: " << x.what();
-                continue;
-            }
-            EXPECT_EQ(got, expected(e.answer)) << f.name << ": " << e.expr;
-        }
-    }
+    kavro::test::check_examples(utf8_db(), kavro::manifest::utf8_functions,
+                                [](const auto&) { return true; });
 }
 
 // The package KAVRO_UTF8 holds the set under the twins' names: every example answers through it
