@@ -65,7 +65,7 @@ struct Function {
     bool deterministic = true;
     bool opt_in = false;
     std::string twin; // in the UTF-8 set: the Windows-1252 function it reads in characters
-    std::string udr; // the UDR declaration's text lengths where the rule differs (see udr.hpp)
+    std::string udr;  // the UDR declaration's text lengths where the rule differs (see udr.hpp)
     std::vector<FormerName> formerly;
     std::vector<std::string> lead; // comment and blank lines before the declaration
     std::string where;             // file:line, for messages
