@@ -14,6 +14,7 @@ DROP FUNCTION u8_blobsubstr;
 DROP FUNCTION u8_b_strpos;
 DROP FUNCTION u8_b_textpos;
 DROP FUNCTION u8_excelblob;
+DROP FUNCTION u8_blobreplacestring;
 DROP FUNCTION U8_UPPER;
 DROP FUNCTION U8_LOWER;
 DROP FUNCTION u8_propercase;

@@ -69,6 +69,11 @@ CREATE FUNCTION u8_excelblob (a1 BLOB)
     RETURNS VARCHAR(100) CHARACTER SET UTF8 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!u8_excelblob' ENGINE UDR;
 COMMENT ON FUNCTION u8_excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
+CREATE FUNCTION u8_blobreplacestring (a1 BLOB, a2 VARCHAR(100) CHARACTER SET UTF8,
+    a3 VARCHAR(100) CHARACTER SET UTF8, a4 INTEGER, a5 INTEGER)
+    RETURNS BLOB DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_blobreplacestring' ENGINE UDR;
+COMMENT ON FUNCTION u8_blobreplacestring IS 'A blob of the blob''s text with search replaced, by the flags all and ignorecase as in u8_replacestring (Unicode simple case folding).';
 
 -- ==== utf8_case
 
@@ -378,6 +383,7 @@ GRANT EXECUTE ON FUNCTION u8_blobsubstr TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_b_strpos TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_b_textpos TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_excelblob TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobreplacestring TO PUBLIC;
 GRANT EXECUTE ON FUNCTION U8_UPPER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION U8_LOWER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_propercase TO PUBLIC;
