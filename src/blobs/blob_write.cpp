@@ -332,21 +332,21 @@ class Replacing {
     }
     void push_folded() {
         const std::string_view w(window_);
-        folded_ = u8::folded(w);
+        const u8::Folded folded = u8::folded(w);
         std::size_t from = 0; // in the folded window
-        for (std::size_t p; (p = searcher_.find(folded_.text, from)) != str::Searcher::npos;) {
-            out_.bytes(w.substr(folded_.origin[from], folded_.origin[p] - folded_.origin[from]));
+        for (std::size_t p; (p = searcher_.find(folded.text, from)) != str::Searcher::npos;) {
+            out_.bytes(w.substr(folded.origin[from], folded.origin[p] - folded.origin[from]));
             out_.replacement();
             from = p + size_;
             if (!all_) {
                 done_ = true;
-                out_.bytes(w.substr(folded_.origin[from]));
+                out_.bytes(w.substr(folded.origin[from]));
                 window_.clear();
                 return;
             }
         }
         // The last characters but one of an occurrence stay, as many as there are.
-        const std::size_t rest = folded_.origin[from];
+        const std::size_t rest = folded.origin[from];
         std::size_t keep = w.size();
         for (std::size_t k = 1; k < chars_ && keep > rest; ++k)
             do
@@ -363,8 +363,7 @@ class Replacing {
     bool all_, done_ = false;
     TrimmedOut& out_;
     std::string window_;
-    u8::Folded folded_; // the window folded, with Unicode's folds
-    Held held_;         // the blob's white space whose fate is open
+    Held held_; // the blob's white space whose fate is open
 };
 
 } // namespace
