@@ -279,6 +279,30 @@ TEST(Utf8Phonetic, CodesOfNamesInEveryScript) {
     });
 }
 
+// Characters below U+0100 are coded from a table worked out once, the others (and any character
+// a mark follows) one by one: a letter written precomposed and written as its base letter and a
+// mark get the same code, for every letter and mark that compose, beside every kind of neighbour.
+TEST(Utf8Phonetic, GsoundexCodesPrecomposedAndDecomposedLettersAlike) {
+    const char32_t marks[] = {0x300, 0x301, 0x302, 0x303, 0x304, 0x306, 0x307,
+                              0x308, 0x30A, 0x30B, 0x30C, 0x323, 0x327, 0x328};
+    const std::string neighbours[] = {"", "a", "\xC3\x9F", "\xC5\x91", "\xCC\x81", "x\xCC\x88"};
+    int composed_latin1 = 0;
+    for (char32_t base = 'A'; base <= 'z'; ++base)
+        for (const char32_t mark : marks) {
+            const char32_t one = u8::composed(base, mark);
+            if (one == 0)
+                continue;
+            composed_latin1 += one <= 0xFF;
+            for (const auto& after : neighbours) {
+                const std::string pre = "M" + u8::encode(one) + after + "ller";
+                const std::string de = "M" + u8::encode(base) + u8::encode(mark) + after + "ller";
+                EXPECT_EQ(text(u8_gsoundex(pre.c_str())), text(u8_gsoundex(de.c_str())))
+                    << pre << " / " << de;
+            }
+        }
+    EXPECT_GT(composed_latin1, 40); // the accented letters of Latin-1 were among them
+}
+
 // Every variant that takes a text, with fixed further arguments, as a text answer.
 std::vector<std::pair<const char*, std::function<std::string(const char*)>>> variants() {
     static const ISC_LONG zero = 0, one = 1, two = 2, m3 = -3, big = 2147483647, k = 9000;
