@@ -21,6 +21,7 @@ DROP FUNCTION u8_propercase;
 DROP FUNCTION u8_collatebr;
 DROP FUNCTION u8_keyup;
 DROP FUNCTION u8_rot13;
+DROP FUNCTION u8_rlatin;
 DROP FUNCTION u8_convertsymbols;
 DROP FUNCTION u8_stripstring;
 DROP FUNCTION u8_stripstringhold;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace kavro::u8 {
 namespace {
@@ -230,6 +231,25 @@ std::string gsoundex(std::string_view name) {
     return out;
 }
 
+// rlatin's Latin letter for a Cyrillic letter of Windows-1251 (А to я, Ё, Є, І, Ї and their
+// small forms: Ж, Й and Я as J, the hard and soft signs as '_'); every other character, other
+// Cyrillic letters (Ґ, Ў, Serbian and Macedonian ones) included, stays itself.
+char32_t cyrillic_latin(char32_t c) {
+    if (c < 0x401 || c > 0x457)
+        return c;
+    if (c >= 0x410 && c <= 0x44F) // А to я: the bytes 192 to 255 of Windows-1251
+        return str::latin_win1251[192 + (c - 0x410)];
+    // The letters of Windows-1251 outside that run that the table spells, by their bytes there.
+    static constexpr std::pair<char32_t, unsigned char> others[] = {
+        {0x401, 168}, {0x404, 170}, {0x406, 178}, {0x407, 175},
+        {0x451, 184}, {0x454, 186}, {0x456, 179}, {0x457, 191},
+    };
+    for (const auto& [code, byte] : others)
+        if (c == code)
+            return str::latin_win1251[byte];
+    return c;
+}
+
 } // namespace
 } // namespace kavro::u8
 
@@ -259,6 +279,10 @@ KAVRO_EXPORT Out* u8_keyup(const char* s, const ISC_LONG* n) {
 
 KAVRO_EXPORT Out* u8_rot13(const char* s) {
     return udf(s, [](std::string_view t) { return u8::map(u8::checked(t), u8::rot13); });
+}
+
+KAVRO_EXPORT Out* u8_rlatin(const char* s) {
+    return udf(s, [](std::string_view t) { return u8::map(u8::checked(t), u8::cyrillic_latin); });
 }
 
 KAVRO_EXPORT Out* u8_convertsymbols(const char* s, const char* from, const char* to) {

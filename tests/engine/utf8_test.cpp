@@ -387,4 +387,18 @@ TEST(Utf8Set, BlobReplaceStringRefusesBytesThatAreNotUtf8) {
               "lodz");
 }
 
+// u8_rlatin answers as rlatin, which the engine hands the same text in Windows-1251, wherever
+// that can write the text; beyond it, it keeps what it does not spell.
+TEST(Utf8Set, RlatinAgreesWithItsTwin) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
+    auto& d = utf8_db();
+    for (const char* t : {"Щука", "объём", "Київ і Харків", "ЁЖИК Ёжик", "Є, є, Ї, ї", "ъЪьЬ",
+                          "Ґанок Ўладзімір", "Москва 2027", ""})
+        EXPECT_EQ(d.eval("u8_rlatin(" + quoted(t) + ")"),
+                  d.eval("CAST(rlatin(" + quoted(t) + ") AS VARCHAR(100) CHARACTER SET UTF8)"))
+            << t;
+    EXPECT_EQ(d.eval("u8_rlatin('Ελλάδα, Łódź, 東京 😀 Щука')"), "Ελλάδα, Łódź, 東京 😀 Suka");
+    EXPECT_EQ(d.eval("u8_rlatin(u8_strrepeat('Ж', 8191))"), std::string(8191, 'J'));
+}
+
 } // namespace

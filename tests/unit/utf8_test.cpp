@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -301,6 +303,48 @@ TEST(Utf8Phonetic, GsoundexCodesPrecomposedAndDecomposedLettersAlike) {
             }
         }
     EXPECT_GT(composed_latin1, 40); // the accented letters of Latin-1 were among them
+}
+
+// Windows-1251 bytes as UTF-8, by the C library's converter.
+std::string from_win1251(const std::string& bytes) {
+    iconv_t cd = iconv_open("UTF-8", "WINDOWS-1251");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return "?";
+    std::string in = bytes, out(4 * bytes.size() + 4, '\0');
+    char* ip = in.data();
+    char* op = out.data();
+    std::size_t il = in.size(), ol = out.size();
+    const std::size_t r = iconv(cd, &ip, &il, &op, &ol);
+    iconv_close(cd);
+    if (r == static_cast<std::size_t>(-1))
+        return "?";
+    out.resize(out.size() - ol);
+    return out;
+}
+
+// u8_rlatin is rlatin read in characters: every character of Windows-1251, alone and in a word,
+// gets the twin's answer; what Windows-1251 cannot write stays as it is.
+TEST(Utf8Case, RlatinSpellsCyrillicAsItsTwin) {
+    int spelled = 0;
+    for (int b = 1; b < 256; ++b) {
+        const std::string w(1, static_cast<char>(b));
+        const std::string ch = from_win1251(w);
+        if (ch == "?") // the one byte Windows-1251 leaves without a character
+            continue;
+        const std::string twin = from_win1251(text(rlatin(w.c_str())));
+        EXPECT_EQ(text(u8_rlatin(ch.c_str())), twin) << b;
+        const std::string word = "\xC4\x9F" + ch + "x" + ch; // ğ, which Windows-1251 lacks
+        EXPECT_EQ(text(u8_rlatin(word.c_str())), "\xC4\x9F" + twin + "x" + twin) << b;
+        spelled += twin != ch;
+    }
+    EXPECT_EQ(spelled, 72); // А to я, Ё, Є, І, Ї and their small forms
+    check({
+        ROW(text(u8_rlatin("Щука")), "Suka"),
+        ROW(text(u8_rlatin("ЖЙЯ жйя ъь ЪЬ")), "JJJ jjj __ __"),
+        ROW(text(u8_rlatin("Ґанок Ўладзімір Љубљана Џ")), "Ґanok Ўladzimir Љubљana Џ"),
+        ROW(text(u8_rlatin("Ελλάδα 東京 😀")), "Ελλάδα 東京 😀"), ROW(text(u8_rlatin("")), ""),
+        ROW(text(u8_rlatin("Ки\xCC\x88в")), "Ki\xCC\x88v"), // a combining mark stays
+    });
 }
 
 // Every variant that takes a text, with fixed further arguments, as a text answer.
