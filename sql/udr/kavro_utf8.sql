@@ -104,7 +104,7 @@ COMMENT ON FUNCTION u8_rot13 IS 'ASCII letters moved 13 places through the alpha
 CREATE FUNCTION u8_rlatin (a1 VARCHAR(8183) CHARACTER SET UTF8)
     RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!u8_rlatin' ENGINE UDR;
-COMMENT ON FUNCTION u8_rlatin IS 'The Cyrillic letters of Windows-1251 in Latin letters, one for each, as rlatin (Zh, Y and Ya as J; hard and soft sign as _); every other character stays.';
+COMMENT ON FUNCTION u8_rlatin IS 'Cyrillic text in Latin letters, one for each, as rlatin (Zh, Y and Ya as J; hard and soft sign as _); letters rlatin does not spell and every other character stay.';
 CREATE FUNCTION u8_convertsymbols (a1 VARCHAR(7671) CHARACTER SET UTF8,
     a2 VARCHAR(255) CHARACTER SET UTF8, a3 VARCHAR(255) CHARACTER SET UTF8)
     RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC

@@ -150,7 +150,7 @@ DECLARE EXTERNAL FUNCTION u8_rlatin
     CSTRING(8191) CHARACTER SET UTF8 NULL
     RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
     ENTRY_POINT 'u8_rlatin' MODULE_NAME 'kavro';
-COMMENT ON EXTERNAL FUNCTION u8_rlatin IS 'The Cyrillic letters of Windows-1251 in Latin letters, one for each, as rlatin (Zh, Y and Ya as J; hard and soft sign as _); every other character stays.';
+COMMENT ON EXTERNAL FUNCTION u8_rlatin IS 'Cyrillic text in Latin letters, one for each, as rlatin (Zh, Y and Ya as J; hard and soft sign as _); letters rlatin does not spell and every other character stay.';
 
 DECLARE EXTERNAL FUNCTION u8_convertsymbols
     CSTRING(8191) CHARACTER SET UTF8 NULL, CSTRING(8191) CHARACTER SET UTF8 NULL,
