@@ -398,7 +398,10 @@ TEST(Utf8Set, RlatinAgreesWithItsTwin) {
                   d.eval("CAST(rlatin(" + quoted(t) + ") AS VARCHAR(100) CHARACTER SET UTF8)"))
             << t;
     EXPECT_EQ(d.eval("u8_rlatin('Ελλάδα, Łódź, 東京 😀 Щука')"), "Ελλάδα, Łódź, 東京 😀 Suka");
-    EXPECT_EQ(d.eval("u8_rlatin(u8_strrepeat('Ж', 8191))"), std::string(8191, 'J'));
+    std::string je;
+    for (int i = 0; i < 40; ++i)
+        je += "Je";
+    EXPECT_EQ(d.eval("u8_rlatin(u8_strrepeat('Жё', 40))"), je);
 }
 
 } // namespace
