@@ -69,6 +69,11 @@ CREATE FUNCTION u8_excelblob (a1 BLOB)
     RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!u8_excelblob' ENGINE UDR;
 COMMENT ON FUNCTION u8_excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
+CREATE FUNCTION u8_blobreplacestring (a1 BLOB, a2 VARCHAR(255) CHARACTER SET UTF8,
+    a3 VARCHAR(255) CHARACTER SET UTF8, a4 INTEGER, a5 INTEGER)
+    RETURNS BLOB DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_blobreplacestring' ENGINE UDR;
+COMMENT ON FUNCTION u8_blobreplacestring IS 'A blob of the blob''s text with search replaced, by the flags all and ignorecase as in u8_replacestring (Unicode simple case folding).';
 
 -- ==== utf8_case
 
@@ -96,6 +101,10 @@ CREATE FUNCTION u8_rot13 (a1 VARCHAR(8183) CHARACTER SET UTF8)
     RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
     EXTERNAL NAME 'kavro_udr!u8_rot13' ENGINE UDR;
 COMMENT ON FUNCTION u8_rot13 IS 'ASCII letters moved 13 places through the alphabet, so that applying it twice gives the text back.';
+CREATE FUNCTION u8_rlatin (a1 VARCHAR(8183) CHARACTER SET UTF8)
+    RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
+    EXTERNAL NAME 'kavro_udr!u8_rlatin' ENGINE UDR;
+COMMENT ON FUNCTION u8_rlatin IS 'Cyrillic text in Latin letters, one for each, as rlatin (Zh, Y and Ya as J; hard and soft sign as _); letters rlatin does not spell and every other character stay.';
 CREATE FUNCTION u8_convertsymbols (a1 VARCHAR(7671) CHARACTER SET UTF8,
     a2 VARCHAR(255) CHARACTER SET UTF8, a3 VARCHAR(255) CHARACTER SET UTF8)
     RETURNS VARCHAR(8191) CHARACTER SET UTF8 DETERMINISTIC
@@ -379,12 +388,14 @@ GRANT EXECUTE ON FUNCTION u8_blobsubstr TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_b_strpos TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_b_textpos TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_excelblob TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobreplacestring TO PUBLIC;
 GRANT EXECUTE ON FUNCTION U8_UPPER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION U8_LOWER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_propercase TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_collatebr TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_keyup TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_rot13 TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_rlatin TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_convertsymbols TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_stripstring TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_stripstringhold TO PUBLIC;

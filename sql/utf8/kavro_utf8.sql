@@ -98,6 +98,13 @@ DECLARE EXTERNAL FUNCTION u8_excelblob
     ENTRY_POINT 'u8_excelblob' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION u8_excelblob IS 'The blob''s text quoted for a CSV file: in double quotes, inner quotes doubled, carriage returns dropped.';
 
+DECLARE EXTERNAL FUNCTION u8_blobreplacestring
+    BLOB, CSTRING(8191) CHARACTER SET UTF8 NULL, CSTRING(8191) CHARACTER SET UTF8 NULL,
+    INTEGER NULL, INTEGER NULL, BLOB
+    RETURNS PARAMETER 6
+    ENTRY_POINT 'u8_blobreplacestring' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_blobreplacestring IS 'A blob of the blob''s text with search replaced, by the flags all and ignorecase as in u8_replacestring (Unicode simple case folding).';
+
 -- ==== utf8_case
 
 -- The UTF-8 set of manifest/case_tables.txt: each function its twin read in characters (code
@@ -138,6 +145,12 @@ DECLARE EXTERNAL FUNCTION u8_rot13
     RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
     ENTRY_POINT 'u8_rot13' MODULE_NAME 'kavro';
 COMMENT ON EXTERNAL FUNCTION u8_rot13 IS 'ASCII letters moved 13 places through the alphabet, so that applying it twice gives the text back.';
+
+DECLARE EXTERNAL FUNCTION u8_rlatin
+    CSTRING(8191) CHARACTER SET UTF8 NULL
+    RETURNS CSTRING(8191) CHARACTER SET UTF8 FREE_IT
+    ENTRY_POINT 'u8_rlatin' MODULE_NAME 'kavro';
+COMMENT ON EXTERNAL FUNCTION u8_rlatin IS 'Cyrillic text in Latin letters, one for each, as rlatin (Zh, Y and Ya as J; hard and soft sign as _); letters rlatin does not spell and every other character stay.';
 
 DECLARE EXTERNAL FUNCTION u8_convertsymbols
     CSTRING(8191) CHARACTER SET UTF8 NULL, CSTRING(8191) CHARACTER SET UTF8 NULL,
@@ -529,12 +542,14 @@ GRANT EXECUTE ON FUNCTION u8_blobsubstr TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_b_strpos TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_b_textpos TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_excelblob TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_blobreplacestring TO PUBLIC;
 GRANT EXECUTE ON FUNCTION U8_UPPER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION U8_LOWER TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_propercase TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_collatebr TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_keyup TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_rot13 TO PUBLIC;
+GRANT EXECUTE ON FUNCTION u8_rlatin TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_convertsymbols TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_stripstring TO PUBLIC;
 GRANT EXECUTE ON FUNCTION u8_stripstringhold TO PUBLIC;

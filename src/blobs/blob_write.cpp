@@ -1,8 +1,10 @@
 // Functions whose result is a blob: the engine passes a fresh output blob as the last argument.
 #include "blobs/blob_io.hpp"
 #include "blobs/file_access.hpp"
+#include "blobs/utf8_stream.hpp"
 #include "strings/replace.hpp"
 #include "strings/text.hpp"
+#include "strings/utf8.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -263,12 +265,23 @@ class TrimmedOut {
     Held held_;
 };
 
+// How the search text is matched: byte for byte, with case folded through the Windows-1252
+// table (the twin), or with Unicode's simple case folds (the UTF-8 set, over whole characters).
+enum class Match { bytes, folded_1252, folded_unicode };
+
 // Replaces in the text form as it streams past (a sink of stream_text_form): occurrences from
 // the left without overlap, replaced text never searched again, as str::for_each_piece.
+//
+// With Unicode folds the window (whole characters, as Characters hands them on) is searched in
+// its folded form and cut where the occurrences lie in it: a fold keeps the number of code points
+// but not always the number of bytes, so what may still begin an occurrence is counted in
+// characters.
 class Replacing {
   public:
-    Replacing(std::string_view search, const str::Replace& how, TrimmedOut& out, blobcallback& blob)
-        : searcher_(search, how.ignore_case), size_(search.size()), all_(how.all), out_(out),
+    Replacing(std::string_view search, Match match, bool all, TrimmedOut& out, blobcallback& blob)
+        : pattern_(match == Match::folded_unicode ? u8::fold_text(search) : std::string(search)),
+          searcher_(pattern_, match == Match::folded_1252), size_(pattern_.size()),
+          chars_(match == Match::folded_unicode ? u8::count(search) : 0), all_(all), out_(out),
           held_(blob) {
         window_.reserve(blob::piece_size + size_);
     }
@@ -296,6 +309,10 @@ class Replacing {
             return;
         }
         window_.append(bytes);
+        if (chars_ > 0) {
+            push_folded();
+            return;
+        }
         std::size_t from = 0;
         for (std::size_t p; (p = searcher_.find(window_, from)) != str::Searcher::npos;) {
             out_.bytes(std::string_view(window_).substr(from, p - from));
@@ -313,9 +330,36 @@ class Replacing {
         out_.bytes(std::string_view(window_).substr(from, window_.size() - keep - from));
         window_.erase(0, window_.size() - keep);
     }
+    void push_folded() {
+        const std::string_view w(window_);
+        const u8::Folded folded = u8::folded(w);
+        std::size_t from = 0; // in the folded window
+        for (std::size_t p; (p = searcher_.find(folded.text, from)) != str::Searcher::npos;) {
+            out_.bytes(w.substr(folded.origin[from], folded.origin[p] - folded.origin[from]));
+            out_.replacement();
+            from = p + size_;
+            if (!all_) {
+                done_ = true;
+                out_.bytes(w.substr(folded.origin[from]));
+                window_.clear();
+                return;
+            }
+        }
+        // The last characters but one of an occurrence stay, as many as there are.
+        const std::size_t rest = folded.origin[from];
+        std::size_t keep = w.size();
+        for (std::size_t k = 1; k < chars_ && keep > rest; ++k)
+            do
+                --keep;
+            while (keep > rest && !u8::is_lead(w[keep]));
+        out_.bytes(w.substr(rest, keep - rest));
+        window_.erase(0, keep);
+    }
 
+    std::string pattern_; // the search text, folded where Unicode's folds match
     str::Searcher searcher_;
     std::size_t size_;
+    std::size_t chars_; // the search text's characters, with Unicode's folds; else 0
     bool all_, done_ = false;
     TrimmedOut& out_;
     std::string window_;
@@ -333,11 +377,41 @@ KAVRO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK b, const char* search,
         static const blobcallback none{};
         TrimmedOut result(o, replacement);
         if (*search != '\0') {
-            const str::Replace how{*all != 0, *ignorecase != 0};
-            Replacing replacing(search, how, result, o);
+            Replacing replacing(search, *ignorecase != 0 ? Match::folded_1252 : Match::bytes,
+                                *all != 0, result, o);
             blob::stream_text_form(b ? *b : none, replacing);
             replacing.finish();
         }
         result.finish();
+    });
+}
+
+// blobreplacestring's rule read in characters: the blob, the search text and the replacement are
+// UTF-8, and with ignorecase not 0 letters match by Unicode's simple case folds (as
+// u8_replacestring). The text form streams through Characters, so that the window and every
+// piece written hold whole characters; bytes that are not UTF-8, in the blob or in either text,
+// fail the statement.
+KAVRO_EXPORT BLOBCALLBACK u8_blobreplacestring(BLOBCALLBACK b, const char* search,
+                                               const char* replacement, const ISC_LONG* all,
+                                               const ISC_LONG* ignorecase, BLOBCALLBACK out) {
+    return blob::into(out, [&](blobcallback& o) {
+        if (!search || !replacement || !all || !ignorecase)
+            return;
+        try {
+            u8::checked(search);
+            u8::checked(replacement);
+            static const blobcallback none{};
+            TrimmedOut result(o, replacement);
+            if (*search != '\0') {
+                const bool fold = *ignorecase != 0;
+                Replacing replacing(search, fold ? Match::folded_unicode : Match::bytes, *all != 0,
+                                    result, o);
+                blob::stream_characters(b ? *b : none, replacing);
+                replacing.finish();
+            }
+            result.finish();
+        } catch (const Refused& r) {
+            blob::fail(o, std::string("U8_BLOBREPLACESTRING: ") + r.why);
+        }
     });
 }

@@ -8,7 +8,9 @@
 #include "strings/utf8.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 
 namespace kavro::u8 {
 namespace {
@@ -156,40 +158,96 @@ std::string soundex(std::string_view name) {
     return code;
 }
 
-// The twin's code over the name's Latin-1 letters: upper case first; a character of Latin-1 is
-// itself (Ä, Ö and Ü take part in the code), written precomposed or as a letter and its mark;
-// any other letter with marks is its base letter, and whatever else has no place in the code
-// and goes.
+// What one character, with the marks that follow it, adds to gsoundex's Latin-1 name: a
+// character of Latin-1 is itself in upper case (Ä, Ö and Ü take part in the code), written
+// precomposed or as a letter and its mark; any other letter with marks is its base letter, and
+// whatever else has no place in the code and adds nothing.
+void add_gsoundex_letter(std::string_view name, const Cluster& c, std::string& latin) {
+    std::size_t j = c.begin;
+    char32_t whole = next(name, j);
+    // A letter and one mark that compose are the composed letter: u and U+0308 are ü.
+    if (j != c.end) {
+        std::size_t k = j;
+        const char32_t mark = next(name, k);
+        if (k == c.end) {
+            if (const char32_t one = composed(whole, mark)) {
+                whole = one;
+                j = k;
+            }
+        }
+    }
+    whole = to_upper(whole);
+    if (whole <= 0xFF && j == c.end)
+        latin += static_cast<char>(whole);
+    else if (c.marked && to_upper(c.base) <= 0xFF)
+        latin += static_cast<char>(to_upper(c.base));
+}
+
+// add_gsoundex_letter of each character below U+0100 that no mark follows, worked out once:
+// the byte it adds, or -1 for nothing. Nearly every name is made of such characters.
+const std::array<std::int16_t, 256>& gsoundex_latin1() {
+    static const std::array<std::int16_t, 256> table = [] {
+        std::array<std::int16_t, 256> t{};
+        for (char32_t c = 0; c < 256; ++c) {
+            const std::string one = encode(c);
+            std::size_t i = 0;
+            const Cluster cluster = next_cluster(one, i);
+            std::string added;
+            add_gsoundex_letter(one, cluster, added);
+            t[c] = added.empty() ? std::int16_t{-1}
+                                 : static_cast<std::int16_t>(static_cast<unsigned char>(added[0]));
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The twin's code over the name's Latin-1 letters (add_gsoundex_letter).
 std::string gsoundex(std::string_view name) {
     checked(name);
+    const auto& latin1 = gsoundex_latin1();
     std::string latin;
     latin.reserve(name.size());
     for (std::size_t i = 0; i < name.size();) {
-        const Cluster c = next_cluster(name, i);
-        std::size_t j = c.begin;
-        char32_t whole = next(name, j);
-        // A letter and one mark that compose are the composed letter: u and U+0308 are ü.
-        if (j != c.end) {
-            std::size_t k = j;
-            const char32_t mark = next(name, k);
-            if (k == c.end) {
-                if (const char32_t one = composed(whole, mark)) {
-                    whole = one;
-                    j = k;
-                }
-            }
+        // A character below U+0100 (one byte, or two with the lead C2 or C3) followed by one
+        // below U+0300 (whose lead is below CC), which is never a mark: from the table.
+        const auto b = static_cast<unsigned char>(name[i]);
+        const std::size_t n = b < 0x80 ? 1 : b == 0xC2 || b == 0xC3 ? 2 : 0;
+        if (n > 0 && (i + n == name.size() || static_cast<unsigned char>(name[i + n]) < 0xCC)) {
+            const std::size_t c =
+                n == 1 ? b : ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3Fu);
+            if (latin1[c] >= 0)
+                latin += static_cast<char>(latin1[c]);
+            i += n;
+            continue;
         }
-        whole = to_upper(whole);
-        if (whole <= 0xFF && j == c.end)
-            latin += static_cast<char>(whole);
-        else if (c.marked && to_upper(c.base) <= 0xFF)
-            latin += static_cast<char>(to_upper(c.base));
+        add_gsoundex_letter(name, next_cluster(name, i), latin);
     }
     const std::string code = phon::gsoundex(latin);
     std::string out;
+    out.reserve(2 * code.size());
     for (const char b : code)
         append(out, static_cast<unsigned char>(b)); // Latin-1 bytes are their code points
     return out;
+}
+
+// rlatin's Latin letter for a Cyrillic letter of Windows-1251 (А to я, Ё, Є, І, Ї and their
+// small forms: Ж, Й and Я as J, the hard and soft signs as '_'); every other character, other
+// Cyrillic letters (Ґ, Ў, Serbian and Macedonian ones) included, stays itself.
+char32_t cyrillic_latin(char32_t c) {
+    if (c < 0x401 || c > 0x457)
+        return c;
+    if (c >= 0x410 && c <= 0x44F) // А to я: the bytes 192 to 255 of Windows-1251
+        return str::latin_win1251[192 + (c - 0x410)];
+    // The letters of Windows-1251 outside that run that the table spells, by their bytes there.
+    static constexpr std::pair<char32_t, unsigned char> others[] = {
+        {0x401, 168}, {0x404, 170}, {0x406, 178}, {0x407, 175},
+        {0x451, 184}, {0x454, 186}, {0x456, 179}, {0x457, 191},
+    };
+    for (const auto& [code, byte] : others)
+        if (c == code)
+            return str::latin_win1251[byte];
+    return c;
 }
 
 } // namespace
@@ -221,6 +279,10 @@ KAVRO_EXPORT Out* u8_keyup(const char* s, const ISC_LONG* n) {
 
 KAVRO_EXPORT Out* u8_rot13(const char* s) {
     return udf(s, [](std::string_view t) { return u8::map(u8::checked(t), u8::rot13); });
+}
+
+KAVRO_EXPORT Out* u8_rlatin(const char* s) {
+    return udf(s, [](std::string_view t) { return u8::map(u8::checked(t), u8::cyrillic_latin); });
 }
 
 KAVRO_EXPORT Out* u8_convertsymbols(const char* s, const char* from, const char* to) {

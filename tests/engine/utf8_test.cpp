@@ -281,4 +281,93 @@ TEST(Utf8Set, BlobsBeyondOneSegment) {
     EXPECT_NE(d.error_of("SELECT u8_blobaspchar(" + blob + ") FROM RDB$DATABASE"), "");
 }
 
+// u8_blobreplacestring answers as u8_replacestring does on the blob's text, on one table of texts
+// and searches; on a blob beyond one segment it streams, characters cut by the segments whole.
+TEST(Utf8Set, BlobReplaceStringAgreesWithTheTextFunction) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
+    auto& d = utf8_db();
+    const char* texts[] = {"Straße STRASSE straße GROẞ", "ΟΔΟΣ οδος οδοσ", "İstanbul ISTANBUL ılık",
+                           "Москва МОСКВА москва",       "東京都 東京 😀😀", ""};
+    struct How {
+        const char *search, *replacement;
+        int all, ignore;
+    } hows[] = {{"straße", "Weg", 1, 1}, {"σ", "s", 1, 1}, {"ОСК", "", 0, 1}, {"i", "ı", 1, 1},
+                {"東京", "大阪", 1, 0},  {"😀", "x", 1, 1}, {"ΟΔΟΣ", "", 1, 0}};
+    for (const char* t : texts)
+        for (const auto& h : hows) {
+            const std::string args = ", " + quoted(h.search) + ", " + quoted(h.replacement) + ", " +
+                                     std::to_string(h.all) + ", " + std::to_string(h.ignore) + ")";
+            const Value want = d.eval("u8_replacestring(" + quoted(t) + args);
+            EXPECT_EQ(
+                d.eval("u8_blobreplacestring(CAST(" + quoted(t) + " AS BLOB SUB_TYPE TEXT)" + args),
+                want)
+                << t << ": " << h.search;
+        }
+    kavro::test::check_all(
+        d, {
+               {"u8_blobreplacestring(CAST('İZMİR İzmİr izmir' AS BLOB SUB_TYPE TEXT), 'İzmİr', "
+                "'y', 1, 1)",
+                "y y izmir"},
+               {"u8_blobreplacestring(CAST('ЇЖАК їжак' AS BLOB SUB_TYPE TEXT), 'їжак', 'ёж', 0, 1)",
+                "ёж їжак"},
+               {"u8_blobreplacestring(NULL, 'a', 'b', 1, 1)", ""},
+           });
+    // Three segments and more, every one cutting a character: 😀 (4 bytes) becomes x.
+    const std::string part = "CAST(u8_strrepeat('ő€😀', 2730) AS BLOB SUB_TYPE TEXT)";
+    const std::string blob = part + " || " + part + " || " + part + " || 'Ω end'";
+    const std::string replaced = "u8_blobreplacestring(" + blob + ", '😀', 'x', 1, 1)";
+    kavro::test::check_all(d, {
+                                  {"blobsize(" + replaced + ")", "49146"},
+                                  {"u8_blobsubstr(" + replaced + ", 'Ω')", "24570"},
+                                  {"u8_blobright(" + replaced + ", 8)", "ő€xΩ end"},
+                                  {"u8_b_strpos('😀', " + replaced + ")", "0"},
+                                  {"u8_blobleft(" + replaced + ", 4)", "ő€xő"},
+                              });
+}
+
+// Bytes that are not UTF-8, in the blob or in a text that reaches it, fail the statement, naming
+// the function: through the UDR module with the reason, through the UDF module by the engine's
+// refusal of the output blob it was asked to seek in.
+TEST(Utf8Set, BlobReplaceStringRefusesBytesThatAreNotUtf8) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
+    auto& d = utf8_db();
+    const bool udr = kavro::test::front_end() == kavro::test::FrontEnd::udr;
+    for (const std::string blob :
+         {"CAST(x'41C328' AS BLOB SUB_TYPE 0)", "CAST(x'41E69D' AS BLOB SUB_TYPE 0)",
+          "CAST(x'4120EDA080' AS BLOB SUB_TYPE 0)"})
+        for (const char* flags : {"1, 0", "0, 1"}) {
+            const std::string err = d.error_of("SELECT u8_blobreplacestring(" + blob +
+                                               ", 'A', 'b', " + flags + ") FROM RDB$DATABASE");
+            if (udr)
+                EXPECT_NE(err.find("U8_BLOBREPLACESTRING: the text is not valid UTF-8"),
+                          std::string::npos)
+                    << err;
+            else
+                EXPECT_TRUE(err.find("invalid BLOB type for operation") != std::string::npos &&
+                            err.find("U8_BLOBREPLACESTRING") != std::string::npos)
+                    << err;
+        }
+    // Valid UTF-8 in an OCTETS blob reads as any other.
+    EXPECT_EQ(d.eval("u8_blobreplacestring(CAST(x'C581C3B3647A' AS BLOB SUB_TYPE 0), 'ŁÓ', 'lo', "
+                     "1, 1)"),
+              "lodz");
+}
+
+// u8_rlatin answers as rlatin, which the engine hands the same text in Windows-1251, wherever
+// that can write the text; beyond it, it keeps what it does not spell.
+TEST(Utf8Set, RlatinAgreesWithItsTwin) {
+    KAVRO_NEEDS_UTF8_CONNECTION();
+    auto& d = utf8_db();
+    for (const char* t : {"Щука", "объём", "Київ і Харків", "ЁЖИК Ёжик", "Є, є, Ї, ї", "ъЪьЬ",
+                          "Ґанок Ўладзімір", "Москва 2027", ""})
+        EXPECT_EQ(d.eval("u8_rlatin(" + quoted(t) + ")"),
+                  d.eval("CAST(rlatin(" + quoted(t) + ") AS VARCHAR(100) CHARACTER SET UTF8)"))
+            << t;
+    EXPECT_EQ(d.eval("u8_rlatin('Ελλάδα, Łódź, 東京 😀 Щука')"), "Ελλάδα, Łódź, 東京 😀 Suka");
+    std::string je;
+    for (int i = 0; i < 40; ++i)
+        je += "Je";
+    EXPECT_EQ(d.eval("u8_rlatin(u8_strrepeat('Жё', 40))"), je);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // segments is read whole, every answer is the same however the blob is cut into segments, and
 // bytes that are not UTF-8 are refused.
 #include "blob_fake.hpp"
+#include "no_memory.hpp"
 #include "strings/utf8.hpp"
 #include "support.hpp"
 
@@ -14,8 +15,11 @@
 
 namespace {
 
+using kavro::test::CheckingBlob;
 using kavro::test::FakeBlob;
+using kavro::test::MemoryLimit;
 using kavro::test::own;
+using kavro::test::PatternBlob;
 namespace u8 = kavro::u8;
 
 std::string answer(char* r) {
@@ -142,6 +146,172 @@ TEST(Utf8Blobs, FuzzedBlobsNeverGiveBrokenText) {
             EXPECT_TRUE(u8::valid(r)) << name;
             EXPECT_LE(u8::count(r), u8::text_chars + 1) << name;
         }
+    }
+}
+
+// ---- u8_blobreplacestring ----
+
+// The result blob of u8_blobreplacestring, "NULL" where the call failed (the fake output has no
+// engine behind it, so a failed statement leaves the handle cleared).
+std::string replaced_blob(const std::vector<std::string>& segments, const char* search,
+                          const char* replacement, ISC_LONG all, ISC_LONG ignore) {
+    FakeBlob in(segments);
+    FakeBlob out;
+    u8_blobreplacestring(in.rec(), search, replacement, &all, &ignore, out.rec());
+    return out.rec()->blob_handle ? out.content() : "NULL";
+}
+
+// The rule, one case at a time: Unicode's simple folds in several scripts, the first occurrence
+// or all, the result's trailing white space left out as by strblob.
+TEST(Utf8Blobs, ReplacingFoldsCaseByUnicode) {
+    struct Case {
+        const char *text, *search, *replacement;
+        ISC_LONG all, ignore;
+        const char* expected;
+    } cases[] = {
+        {"a-b-c", "-", "+", 1, 0, "a+b+c"},
+        {"a-b-c", "-", "+", 0, 0, "a+b-c"},
+        {"a-b-c", "", "+", 1, 0, ""},
+        // German: ß has no simple fold to ss, the capital ẞ folds to ß.
+        {"Straße STRASSE straße", "STRAßE", "Weg", 1, 1, "Weg STRASSE Weg"},
+        {"GROẞ groß gross", "groß", "klein", 1, 1, "klein klein gross"},
+        {"straße Straße", "straße", "Weg", 1, 0, "Weg Straße"},
+        // Greek: capital, small and final sigma fold alike.
+        {"ΟΔΟΣ οδος οδοσ", "οδοσ", "δρόμος", 1, 1, "δρόμος δρόμος δρόμος"},
+        {"ΟΔΟΣ οδος", "ΟΔΟΣ", "x", 1, 0, "x οδος"},
+        // Turkish: dotted capital İ and dotless ı have no simple fold to i; I folds to i.
+        {"İstanbul istanbul ISTANBUL ıstanbul", "istanbul", "x", 1, 1, "İstanbul x x ıstanbul"},
+        {"İZMİR İzmİr izmir", "İzmİr", "y", 1, 1, "y y izmir"},
+        {"ılık ILIK", "ılık", "z", 1, 1, "z ILIK"},
+        // Cyrillic, Ukrainian letters included.
+        {"Москва МОСКВА москва", "москва", "Київ", 1, 1, "Київ Київ Київ"},
+        {"Москва МОСКВА москва", "москва", "Київ", 0, 1, "Київ МОСКВА москва"},
+        {"ЇЖАК їжак", "їжак", "ёж", 1, 1, "ёж ёж"},
+        // Folds that change the length in bytes: the Kelvin sign (3 bytes) folds to k (1 byte).
+        {"\u212Aelvin kelvin", "KELVIN", "K", 1, 1, "K K"},
+        {"x\u212Ay", "k", "[]", 1, 1, "x[]y"},
+        {"Łódź łódź ŁÓDŹ", "łódź", "Lodz", 1, 0, "Łódź Lodz ŁÓDŹ"},
+        {"Łódź łódź ŁÓDŹ", "ŁÓDŹ", "Lodz", 1, 1, "Lodz Lodz Lodz"},
+        {"\u01A9é \u0283É", "\u01A9É", "x", 1, 1, "x x"},
+        // The result's trailing white space goes, inner white space stays.
+        {"ab", "b", "ő \t", 1, 0, "aő"},
+        {"a b \r\n", "a", "😀", 1, 1, "😀 b"},
+        {"東京都 東京", "東京", "大阪", 1, 0, "大阪都 大阪"},
+        {"ǅemal ǆemal Ǆemal", "ǆ", "dž", 1, 1, "džemal džemal džemal"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(replaced_blob({c.text}, c.search, c.replacement, c.all, c.ignore), c.expected)
+            << c.text << ": " << c.search << " -> " << c.replacement;
+}
+
+// Cut into segments anywhere, inside characters too, the blob gives the answer that
+// u8_replacestring gives on its whole text form (its text form: trailing ASCII white space goes).
+TEST(Utf8Blobs, ReplacingAgreesWithTheTextFunctionWhateverTheSegments) {
+    const std::string texts[] = {
+        "ΟΔΟΣ οδος ΣΣσς \r\n",
+        "Grüße \u212A€😀 STRAẞE straße\n\n",
+        "ıiİI ıiİI  \t",
+        "ЁЖИК ёжик Ёжик",
+        "    ",
+        "aaaa ααα ΑΑΑ",
+    };
+    struct How {
+        const char *search, *replacement;
+        ISC_LONG all, ignore;
+    } hows[] = {
+        {"σ", "s", 1, 1},    {"σ", "s", 0, 1},      {"ς", "Σ", 1, 0},   {"ОЖ", "", 1, 1},
+        {"k€", "K ", 1, 1},  {"straße", "_", 1, 1}, {"i", "ı", 1, 1},   {"İ", "\r\n", 1, 1},
+        {"αα", "α", 1, 1},   {" ", "", 1, 0},       {"😀 s", "x", 1, 1}, {"ее", "?", 1, 1},
+        {"ΑΑ", "\t ", 0, 1}, {"\n", "", 1, 0},
+    };
+    const ISC_LONG one = 1;
+    for (const auto& text : texts) {
+        std::string form = text;
+        while (!form.empty() &&
+               std::string_view(" \t\n\v\f\r").find(form.back()) != std::string::npos)
+            form.pop_back();
+        for (const auto& h : hows) {
+            std::string expected =
+                answer(u8_replacestring(form.c_str(), h.search, h.replacement, &h.all, &h.ignore));
+            while (!expected.empty() &&
+                   std::string_view(" \t\n\v\f\r").find(expected.back()) != std::string::npos)
+                expected.pop_back();
+            ASSERT_EQ(replaced_blob({text}, h.search, h.replacement, h.all, h.ignore), expected)
+                << text << ": " << h.search;
+            for (std::size_t cut = 1; cut < text.size(); ++cut)
+                for (std::size_t cut2 = cut + 1; cut2 <= text.size(); cut2 += 2)
+                    ASSERT_EQ(replaced_blob({text.substr(0, cut), text.substr(cut, cut2 - cut),
+                                             text.substr(cut2)},
+                                            h.search, h.replacement, h.all, h.ignore),
+                              expected)
+                        << text << ": " << h.search << " cut at " << cut << ", " << cut2;
+        }
+    }
+    // A NULL blob is empty; a NULL search text, replacement or flag writes nothing.
+    FakeBlob out;
+    u8_blobreplacestring(nullptr, "a", "b", &one, &one, out.rec());
+    EXPECT_EQ(out.written(), std::vector<std::string>{""});
+    auto none = [&](const char* s, const char* r, const ISC_LONG* a, const ISC_LONG* i) {
+        FakeBlob in({"abc"}), o;
+        u8_blobreplacestring(in.rec(), s, r, a, i, o.rec());
+        return o.written().size();
+    };
+    EXPECT_EQ(none(nullptr, "x", &one, &one), 0u);
+    EXPECT_EQ(none("a", nullptr, &one, &one), 0u);
+    EXPECT_EQ(none("a", "x", nullptr, &one), 0u);
+    EXPECT_EQ(none("a", "x", &one, nullptr), 0u);
+}
+
+// Bytes that are not UTF-8, in the blob (also where a segment ends in the middle of a sequence
+// that never ends) or in either text, fail the call, however far the search got.
+TEST(Utf8Blobs, ReplacingRefusesBytesThatAreNotUtf8) {
+    const std::vector<std::vector<std::string>> bad_blobs = {
+        {"ab\xC3"},        {"\xC3(x"},          {"x\xED\xA0\x80 y"},      {"abc \xF8"},
+        {"ab\xC3", "(cd"}, {"ab\xE2\x82", " "}, {"ok", "ok", "\xC0\xAF"},
+    };
+    for (const auto& b : bad_blobs)
+        for (const ISC_LONG ignore : {0, 1}) {
+            EXPECT_EQ(replaced_blob(b, "b", "x", 1, ignore), "NULL") << b[0];
+            EXPECT_EQ(replaced_blob(b, "zz", "x", 0, ignore), "NULL") << b[0];
+        }
+    EXPECT_EQ(replaced_blob({"abc"}, "\xC3", "x", 1, 1), "NULL");
+    EXPECT_EQ(replaced_blob({"abc"}, "b", "\xE2\x82", 1, 0), "NULL");
+    // The same bytes cut between segments where they are whole are no fault.
+    EXPECT_EQ(replaced_blob({"ab\xC3", "\xA9", "cd"}, "é", "e", 1, 0), "abecd");
+}
+
+// A blob of 1 GB of UTF-8 text, every segment cutting a character, with this thread's memory
+// limited to a few segments: the result streams out as the rule says.
+TEST(Utf8Blobs, ReplacingKeepsMemoryBoundedOnABlobOf1GB) {
+    constexpr std::uint64_t gb = std::uint64_t{1} << 30;
+    const std::string line = "Grüße, ΣΟΦΙΑ σοφια\r\n"; // 32 bytes
+    const std::string tail = "last ΣΟΦΙΑ" + std::string(15, ' ') + "\r\n";
+    ASSERT_EQ(line.size(), 32u);
+    ASSERT_EQ(tail.size(), 32u);
+    const std::uint64_t lines = (gb - tail.size()) / line.size();
+    PatternBlob big(line, gb, tail);
+    const ISC_LONG one = 1;
+    struct Case {
+        const char *search, *replacement;
+        ISC_LONG all;
+        std::vector<CheckingBlob::Run> expected;
+    } cases[] = {
+        {"σοφια", "Weisheit", 1, {{"Grüße, Weisheit Weisheit\r\n", lines}, {"last Weisheit"}}},
+        {"ÜSSE", "x", 1, {{line, lines}, {"last ΣΟΦΙΑ"}}},
+        {"ΣΟΦΙΑ\r\nlast ς", "", 0, {{line, lines - 1}, {"Grüße, ΣΟΦΙΑ ΟΦΙΑ"}}},
+    };
+    for (const auto& c : cases) {
+        big.rewind();
+        CheckingBlob out(c.expected);
+        std::size_t peak = 0;
+        {
+            MemoryLimit limit(1 << 20);
+            u8_blobreplacestring(big.rec(), c.search, c.replacement, &c.all, &one, out.rec());
+            peak = limit.peak();
+        }
+        EXPECT_TRUE(out.matches()) << c.search << ": " << out.size();
+        EXPECT_LE(peak, std::size_t{1} << 20) << c.search;
+        EXPECT_GT(peak, 0u) << c.search;
     }
 }
 

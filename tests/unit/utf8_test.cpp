@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -276,6 +278,72 @@ TEST(Utf8Phonetic, CodesOfNamesInEveryScript) {
         ROW(text(u8_gsoundex("Wo\xCC\x88hler")), "VÖLR"), // written as o and its mark too
         ROW(text(u8_gsoundex("Mu\xCC\x88ller")), "MYLR"),
         ROW(text(u8_gsoundex("東京")), ""),
+    });
+}
+
+// Characters below U+0100 are coded from a table worked out once, the others (and any character
+// a mark follows) one by one: a letter written precomposed and written as its base letter and a
+// mark get the same code, for every letter and mark that compose, beside every kind of neighbour.
+TEST(Utf8Phonetic, GsoundexCodesPrecomposedAndDecomposedLettersAlike) {
+    const char32_t marks[] = {0x300, 0x301, 0x302, 0x303, 0x304, 0x306, 0x307,
+                              0x308, 0x30A, 0x30B, 0x30C, 0x323, 0x327, 0x328};
+    const std::string neighbours[] = {"", "a", "\xC3\x9F", "\xC5\x91", "\xCC\x81", "x\xCC\x88"};
+    int composed_latin1 = 0;
+    for (char32_t base = 'A'; base <= 'z'; ++base)
+        for (const char32_t mark : marks) {
+            const char32_t one = u8::composed(base, mark);
+            if (one == 0)
+                continue;
+            composed_latin1 += one <= 0xFF;
+            for (const auto& after : neighbours) {
+                const std::string pre = "M" + u8::encode(one) + after + "ller";
+                const std::string de = "M" + u8::encode(base) + u8::encode(mark) + after + "ller";
+                EXPECT_EQ(text(u8_gsoundex(pre.c_str())), text(u8_gsoundex(de.c_str())))
+                    << pre << " / " << de;
+            }
+        }
+    EXPECT_GT(composed_latin1, 40); // the accented letters of Latin-1 were among them
+}
+
+// Windows-1251 bytes as UTF-8, by the C library's converter.
+std::string from_win1251(const std::string& bytes) {
+    iconv_t cd = iconv_open("UTF-8", "WINDOWS-1251");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return "?";
+    std::string in = bytes, out(4 * bytes.size() + 4, '\0');
+    char* ip = in.data();
+    char* op = out.data();
+    std::size_t il = in.size(), ol = out.size();
+    const std::size_t r = iconv(cd, &ip, &il, &op, &ol);
+    iconv_close(cd);
+    if (r == static_cast<std::size_t>(-1))
+        return "?";
+    out.resize(out.size() - ol);
+    return out;
+}
+
+// u8_rlatin is rlatin read in characters: every character of Windows-1251, alone and in a word,
+// gets the twin's answer; what Windows-1251 cannot write stays as it is.
+TEST(Utf8Case, RlatinSpellsCyrillicAsItsTwin) {
+    int spelled = 0;
+    for (int b = 1; b < 256; ++b) {
+        const std::string w(1, static_cast<char>(b));
+        const std::string ch = from_win1251(w);
+        if (ch == "?") // the one byte Windows-1251 leaves without a character
+            continue;
+        const std::string twin = from_win1251(text(rlatin(w.c_str())));
+        EXPECT_EQ(text(u8_rlatin(ch.c_str())), twin) << b;
+        const std::string word = "\xC4\x9F" + ch + "x" + ch; // ğ, which Windows-1251 lacks
+        EXPECT_EQ(text(u8_rlatin(word.c_str())), "\xC4\x9F" + twin + "x" + twin) << b;
+        spelled += twin != ch;
+    }
+    EXPECT_EQ(spelled, 72); // А to я, Ё, Є, І, Ї and their small forms
+    check({
+        ROW(text(u8_rlatin("Щука")), "Suka"),
+        ROW(text(u8_rlatin("ЖЙЯ жйя ъь ЪЬ")), "JJJ jjj __ __"),
+        ROW(text(u8_rlatin("Ґанок Ўладзімір Љубљана Џ")), "Ґanok Ўladzimir Љubљana Џ"),
+        ROW(text(u8_rlatin("Ελλάδα 東京 😀")), "Ελλάδα 東京 😀"), ROW(text(u8_rlatin("")), ""),
+        ROW(text(u8_rlatin("Ки\xCC\x88в")), "Ki\xCC\x88v"), // a combining mark stays
     });
 }
 
