@@ -2,6 +2,7 @@
 // (stream_text_form), keeping a small state or a bounded result; the pieces and lines read from
 // the blob's start only as far as they need.
 #include "blobs/blob_io.hpp"
+#include "blobs/excel_sink.hpp"
 #include "strings/search.hpp"
 #include "strings/text.hpp"
 #include "strings/words.hpp"
@@ -175,45 +176,11 @@ struct WordCount {
     }
 };
 
-// The spreadsheet form of the text form: quoted, quotes doubled, carriage returns left out, no
-// longer than a result holds (the rule of str::excel_quoted, fed a piece at a time).
-class ExcelSink {
-  public:
-    ExcelSink() : out_(1, '"') {}
-    bool text(std::string_view bytes) {
-        const bool more = feed(bytes);
-        kept_ = now_;
-        return more;
-    }
-    bool white(std::string_view bytes) { return feed(bytes); }
-    std::string result() {
-        out_.resize(kept_.size);
-        out_ += '"';
-        return std::move(out_);
-    }
-
-  private:
-    struct State {
-        std::size_t size = 1; // of out_, the opening quote included
-        bool full = false;
-    };
-    bool feed(std::string_view bytes) {
-        for (const char c : bytes) {
-            if (c == '\r')
-                continue;
-            const std::size_t width = c == '"' ? 2 : 1;
-            if (now_.size - 1 + width > str::excel_max_inner) {
-                now_.full = true;
-                break;
-            }
-            out_.append(width, c);
-            now_.size += width;
-        }
-        return !now_.full;
-    }
-    std::string out_;
-    State now_, kept_;
+// The spreadsheet form counts bytes.
+struct OneByte {
+    std::size_t operator()(unsigned char) const { return 1; }
 };
+using ExcelSink = blob::ExcelSink<str::excel_max_inner, OneByte>;
 
 // The first occurrence of a pattern in the text form, found in a window of each piece and the
 // pattern's length less one byte of the piece before it, so that occurrences across pieces are

@@ -7,6 +7,7 @@
 // The text form keeps its twins' rule: the blob up to its first NUL, without the trailing white
 // space of the six ASCII white-space bytes.
 #include "blobs/blob_io.hpp"
+#include "blobs/excel_sink.hpp"
 #include "blobs/utf8_stream.hpp"
 #include "strings/search.hpp"
 #include "strings/text.hpp"
@@ -260,50 +261,11 @@ std::optional<std::uint64_t> first_in(const blobcallback& b, std::string_view pa
     return sink.found();
 }
 
-// The spreadsheet form: quoted, quotes doubled, carriage returns left out, at most the longest
-// text in all.
-class ExcelSink {
-  public:
-    ExcelSink() : out_(1, '"') {}
-    bool text(std::string_view bytes) {
-        const bool more = feed(bytes);
-        kept_ = now_;
-        return more;
-    }
-    bool white(std::string_view bytes) { return feed(bytes); }
-    std::string result() {
-        out_.resize(kept_.size);
-        out_ += '"';
-        return std::move(out_);
-    }
-
-  private:
-    static constexpr std::size_t most_inner = u8::text_chars - 2;
-    struct State {
-        std::size_t size = 1, inner = 0;
-        bool full = false;
-    };
-    bool feed(std::string_view bytes) {
-        for (std::size_t i = 0; i < bytes.size();) {
-            const std::size_t at = i;
-            i += sequence_length(static_cast<unsigned char>(bytes[at]));
-            if (bytes[at] == '\r')
-                continue;
-            const bool quote = bytes[at] == '"';
-            const std::size_t width = quote ? 2 : 1;
-            if (now_.inner + width > most_inner) {
-                now_.full = true;
-                return false;
-            }
-            out_.append(quote ? std::string_view("\"\"") : bytes.substr(at, i - at));
-            now_.size = out_.size();
-            now_.inner += width;
-        }
-        return true;
-    }
-    std::string out_;
-    State now_, kept_;
+// The spreadsheet form counts characters, at most the longest text in all.
+struct OneCharacter {
+    std::size_t operator()(unsigned char lead) const { return sequence_length(lead); }
 };
+using ExcelSink = blob::ExcelSink<u8::text_chars - 2, OneCharacter>;
 
 // Line feeds and words counted over whole characters: the twins' rules hold for UTF-8 as they
 // are (the separators are ASCII); the characters are only checked on their way.
