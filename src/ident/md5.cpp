@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string_view>
 
+#include <string.h> // explicit_bzero
+
 namespace {
 
 constexpr unsigned char PADDING[64] = {0x80};
@@ -174,10 +176,8 @@ KAVRO_EXPORT void MD5Final(unsigned char digest[16], MD5_CTX* context) {
     MD5Update(context, PADDING, padLen);
     MD5Update(context, bits, 8);
     Encode(digest, context->state, 4);
-    // A volatile pass, so the clearing is not optimised away as a dead store.
-    volatile unsigned char* p = reinterpret_cast<volatile unsigned char*>(context);
-    for (std::size_t k = 0; k < sizeof *context; ++k)
-        p[k] = 0;
+    // Cleared by a call the compiler may not drop as a dead store.
+    explicit_bzero(context, sizeof *context);
 }
 
 namespace kavro::md5 {

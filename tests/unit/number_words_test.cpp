@@ -5,10 +5,19 @@
 #include <locale.h>
 #include <unistd.h>
 
+#include "numbers/fixed_decimals.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -129,3 +138,63 @@ TEST(NumberWords, NullGivesNull) {
 }
 
 } // namespace
+
+// The ten-decimal writer against the C++ library's exact conversion: every text must be the same
+// byte for byte, over random doubles of every magnitude the words take, exact halves at the
+// tenth decimal (odd multiples of 2^-11, where the rounding goes to the even neighbour either
+// way), and the edges of the integer widths inside.
+TEST(NumberWords, TenDecimalsAsTheLibraryWritesThem) {
+    std::mt19937_64 random(20270102);
+    std::vector<double> xs = {0.0,
+                              -0.0,
+                              5e-324,
+                              1e-11,
+                              0.5e-10,
+                              1.5e-10,
+                              0.00000000005,
+                              0.99999999995,
+                              9999999999.99999999,
+                              1e10,
+                              18446744073.709551615,
+                              18446744073709551615.0,
+                              99999999999999983616.0,
+                              std::nextafter(1e20, 0.0)};
+    for (int i = 0; i < 100000; ++i) {
+        // Any mantissa at any scale from 2^-45 to 2^66.
+        const std::uint64_t m = random() >> 11;
+        xs.push_back(std::ldexp(static_cast<double>(m), static_cast<int>(random() % 112) - 98));
+        // Halves at the tenth decimal, and exact fractions of fewer bits.
+        const auto odd = static_cast<double>((random() >> 20) | 1);
+        xs.push_back(std::ldexp(odd, -11));
+        xs.push_back(std::ldexp(odd, -static_cast<int>(random() % 60)));
+        // Any bit pattern that is a number the words take.
+        double any;
+        const std::uint64_t bits = random() & ~(std::uint64_t{1} << 63);
+        std::memcpy(&any, &bits, sizeof any);
+        xs.push_back(any);
+    }
+    std::size_t compared = 0;
+    for (const double x : xs) {
+        char expected[400];
+        const auto [end, error] = std::to_chars(expected, expected + sizeof expected,
+                                                x == 0 ? 0.0 : x, std::chars_format::fixed, 10);
+        ASSERT_EQ(error, std::errc{});
+        const auto n = static_cast<std::size_t>(end - expected);
+        char got[kavro::num::ten_decimals_room];
+        const std::size_t len = kavro::num::write_ten_decimals(x, got);
+        if (!std::isfinite(x) || x >= 1e20) {
+            EXPECT_EQ(len, 0u) << x;
+            continue;
+        }
+        ASSERT_EQ(std::string_view(got, len), std::string_view(expected, n)) << std::hexfloat << x;
+        ++compared;
+    }
+    EXPECT_GT(compared, 300000u); // most of the cases are numbers the writer takes
+}
+
+TEST(NumberWords, TenDecimalsRefuseWhatHasNoText) {
+    char out[kavro::num::ten_decimals_room];
+    for (const double x : {-1.0, -1e-300, 1e20, 1e300, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(kavro::num::write_ten_decimals(x, out), 0u) << x;
+}
