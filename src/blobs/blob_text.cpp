@@ -3,6 +3,7 @@
 // the blob's start only as far as they need.
 #include "blobs/blob_io.hpp"
 #include "blobs/excel_sink.hpp"
+#include "blobs/line_sink.hpp"
 #include "strings/search.hpp"
 #include "strings/text.hpp"
 #include "strings/words.hpp"
@@ -84,66 +85,8 @@ char* piece(const blobcallback* b, std::int64_t start64, std::int64_t count64) {
     return out;
 }
 
-// Line n (1-based) of the text form, whose lines end in CR LF: the byte in front of each line
-// feed goes with it (an empty line has no such byte, so nothing is dropped there). The lines in
-// front are counted, not kept, and of the line itself no more than a result holds.
-class LineSink {
-  public:
-    static constexpr std::size_t longest = 32767; // a longer line is cut
-
-    explicit LineSink(ISC_LONG n) : skip_(n <= 1 ? 0 : static_cast<std::uint64_t>(n) - 1) {
-        line_.reserve(4096);
-    }
-    bool text(std::string_view bytes) {
-        const bool more = feed(bytes);
-        kept_ = now_;
-        return more;
-    }
-    bool white(std::string_view bytes) { return feed(bytes); }
-
-    // The line, once the text form has been read.
-    std::string_view line() const {
-        if (kept_.feeds < skip_)
-            return {};
-        std::uint64_t len = kept_.length;
-        if (kept_.ended)
-            len = len > 0 ? len - 1 : 0;
-        return std::string_view(line_).substr(
-            0, static_cast<std::size_t>(std::min<std::uint64_t>(len, kept_.stored)));
-    }
-
-  private:
-    struct State {
-        std::uint64_t feeds = 0;  // line feeds passed in front of the line
-        std::uint64_t length = 0; // bytes of the line so far, up to its line feed
-        std::size_t stored = 0;   // of them, the ones in line_
-        bool ended = false;       // whether the line feed that ends it has come
-    };
-
-    bool feed(std::string_view bytes) {
-        if (now_.ended)
-            return false;
-        while (now_.feeds < skip_) {
-            const std::size_t lf = bytes.find('\n');
-            if (lf == std::string_view::npos)
-                return true;
-            ++now_.feeds;
-            bytes.remove_prefix(lf + 1);
-        }
-        const std::size_t lf = bytes.find('\n');
-        const std::string_view part = bytes.substr(0, lf);
-        const std::size_t room = longest - now_.stored;
-        line_.append(part.substr(0, room));
-        now_.stored += std::min(part.size(), room);
-        now_.length += part.size();
-        now_.ended = lf != std::string_view::npos;
-        return !now_.ended;
-    }
-
-    std::uint64_t skip_;
-    std::string line_;
-    State now_, kept_;
-};
+// Line n of the text form, counted in bytes; a line longer than a result holds is cut.
+using LineSink = blob::LineSink<32767, blob::Bytes>;
 
 // Counts of the text form's line feeds and words, and its last byte: the state of a Committed.
 struct LineCount {

@@ -8,6 +8,7 @@
 // space of the six ASCII white-space bytes.
 #include "blobs/blob_io.hpp"
 #include "blobs/excel_sink.hpp"
+#include "blobs/line_sink.hpp"
 #include "blobs/utf8_stream.hpp"
 #include "strings/search.hpp"
 #include "strings/text.hpp"
@@ -145,62 +146,18 @@ class TailSink {
     std::string window_;
 };
 
-// Line n (1-based) of the text form, whose lines end in CR LF: the character in front of each
-// line feed goes with it, a whole character (an empty line has none). At most the longest text
-// of a line is kept; a longer line is cut there, as the twin cuts its own.
-class LineSink {
-  public:
-    explicit LineSink(ISC_LONG n) : skip_(n <= 1 ? 0 : static_cast<std::uint64_t>(n) - 1) {}
-    bool text(std::string_view bytes) {
-        const bool more = feed(bytes);
-        kept_ = now_;
-        return more;
+// Units of one character.
+struct Characters {
+    static std::size_t count(std::string_view bytes) { return u8::count(bytes); }
+    static std::size_t offset(std::string_view bytes, std::size_t k) {
+        return u8::offset(bytes, k);
     }
-    bool white(std::string_view bytes) { return feed(bytes); }
-    std::string line() const {
-        if (kept_.feeds < skip_)
-            return {};
-        std::uint64_t len = kept_.length;
-        if (kept_.ended)
-            len = len > 0 ? len - 1 : 0;
-        const std::string_view stored(line_.data(), kept_.stored_bytes);
-        return std::string(
-            stored.substr(0, u8::offset(stored, static_cast<std::size_t>(std::min<std::uint64_t>(
-                                                    len, kept_.stored_chars)))));
-    }
-
-  private:
-    struct State {
-        std::uint64_t feeds = 0, length = 0; // line feeds before the line; its characters
-        std::size_t stored_chars = 0, stored_bytes = 0;
-        bool ended = false;
-    };
-    bool feed(std::string_view bytes) {
-        if (now_.ended)
-            return false;
-        while (now_.feeds < skip_) {
-            const std::size_t lf = bytes.find('\n');
-            if (lf == std::string_view::npos)
-                return true;
-            ++now_.feeds;
-            bytes.remove_prefix(lf + 1);
-        }
-        const std::size_t lf = bytes.find('\n');
-        const std::string_view part = bytes.substr(0, lf);
-        const std::size_t chars = u8::count(part);
-        const std::size_t room = u8::text_chars - now_.stored_chars;
-        const std::string_view stored = part.substr(0, u8::offset(part, room));
-        line_.append(stored);
-        now_.stored_bytes += stored.size();
-        now_.stored_chars += std::min(chars, room);
-        now_.length += chars;
-        now_.ended = lf != std::string_view::npos;
-        return !now_.ended;
-    }
-    std::uint64_t skip_;
-    std::string line_;
-    State now_, kept_;
 };
+
+// Line n of the text form, counted in characters: the character in front of each line feed goes
+// with it, a whole one; a line longer than the twin's result is cut there, as the twin cuts its
+// own.
+using LineSink = blob::LineSink<u8::text_chars, Characters>;
 
 // The first occurrence of a pattern in the text form, as a position in characters, with case
 // folded or not: the twin's window over the pieces, over whole characters (folded, where case is
@@ -327,7 +284,7 @@ KAVRO_EXPORT Out* u8_blobline(BLOBCALLBACK b, const ISC_LONG* n) {
     return udf(b, n, [](blobcallback* x, ISC_LONG k) {
         LineSink sink(k);
         stream_characters(*x, sink);
-        return sink.line();
+        return std::string(sink.line());
     });
 }
 
