@@ -182,20 +182,27 @@ KAVRO_EXPORT void MD5Final(unsigned char digest[16], MD5_CTX* context) {
 
 namespace kavro::md5 {
 
+// The whole blocks straight from the message, then its tail with the padding and the bit count
+// in one or two blocks of its own: no copy through a context, and no call per piece.
 Digest of(const void* data, std::size_t size) {
-    MD5_CTX ctx;
-    MD5Init(&ctx);
+    std::uint32_t state[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
     const auto* p = static_cast<const unsigned char*>(data);
-    // MD5Update counts in unsigned int; longer messages go in slices.
-    constexpr std::size_t slice = 1u << 30;
-    while (size > slice) {
-        MD5Update(&ctx, p, static_cast<unsigned int>(slice));
-        p += slice;
-        size -= slice;
-    }
-    MD5Update(&ctx, p, static_cast<unsigned int>(size));
+    const std::size_t whole = size - size % 64;
+    for (std::size_t at = 0; at < whole; at += 64)
+        MD5Transform(state, p + at);
+    const std::size_t rest = size - whole;
+    unsigned char tail[128]{};
+    std::memcpy(tail, p + whole, rest);
+    tail[rest] = 0x80;
+    const std::size_t blocks = rest < 56 ? 1 : 2;
+    const std::uint32_t bits[2] = {static_cast<std::uint32_t>(std::uint64_t{size} << 3),
+                                   static_cast<std::uint32_t>(std::uint64_t{size} >> 29)};
+    Encode(tail + 64 * blocks - 8, bits, 2);
+    for (std::size_t b = 0; b < blocks; ++b)
+        MD5Transform(state, tail + 64 * b);
     Digest d;
-    MD5Final(d.bytes, &ctx);
+    Encode(d.bytes, state, 4);
+    explicit_bzero(tail, sizeof tail);
     return d;
 }
 

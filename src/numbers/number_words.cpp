@@ -76,15 +76,15 @@ using namespace kavro;
 
 KAVRO_EXPORT kavro::cstring<400>* numinwords(const double* number, const ISC_LONG* decimals,
                                              const char* code) {
-    return udf(
-        number, decimals, code,
-        [&](double x, ISC_LONG decimals, std::string_view) -> std::optional<Built<num::Spelling>> {
-            num::Spelling s;
-            const int language = decode_language(code);
-            if (language >= 0 && !num::spell(s, language, x,
-                                             static_cast<int>(std::clamp<ISC_LONG>(
-                                                 decimals, 0, num::most_decimals))))
-                return std::nullopt;
-            return built(s.size, s);
-        });
+    return udf(number, decimals, code,
+               [](double x, ISC_LONG decimals,
+                  std::string_view code_text) -> std::optional<Built<num::Spelling>> {
+                   num::Spelling s;
+                   const int language = lang::decode(code_text);
+                   if (language >= 0 && !num::spell(s, language, x,
+                                                    static_cast<int>(std::clamp<ISC_LONG>(
+                                                        decimals, 0, num::most_decimals))))
+                       return std::nullopt;
+                   return built(s.size, s);
+               });
 }

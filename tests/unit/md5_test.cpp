@@ -78,6 +78,22 @@ TEST(Md5, PiecewiseUpdatesGiveTheOneShotDigest) {
     EXPECT_EQ(hex_of(kavro::md5::of(msg.data(), msg.size()).bytes), expected);
 }
 
+// The one-shot digest pads its own last blocks: every length from empty to past two blocks,
+// the 55/56 and 63/64 byte edges of the padding among them, against the three-call interface.
+TEST(Md5, OneShotPadsEveryLengthAsTheContextDoes) {
+    std::vector<unsigned char> msg(300);
+    for (std::size_t i = 0; i < msg.size(); ++i)
+        msg[i] = static_cast<unsigned char>(i * 131 + 7);
+    for (std::size_t n = 0; n <= msg.size(); ++n) {
+        MD5_CTX ctx;
+        MD5Init(&ctx);
+        MD5Update(&ctx, msg.data(), static_cast<unsigned>(n));
+        unsigned char d[16];
+        MD5Final(d, &ctx);
+        ASSERT_EQ(hex_of(kavro::md5::of(msg.data(), n).bytes), hex_of(d)) << n << " bytes";
+    }
+}
+
 TEST(Md5, FinalClearsTheWholeContext) {
     MD5_CTX ctx;
     MD5Init(&ctx);
