@@ -10,6 +10,7 @@
 #include "numbers/fixed_decimals.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -19,18 +20,36 @@ namespace {
 
 constexpr int most_decimals = 10;
 
-// The spelling of a number's digits in one language, or "???" for no language: the words are
-// looked up once, so the size is known before the text goes straight into the result.
+// A language's words for the digits 0 to 9 and, last, for the decimal point: looked up once.
+struct WordRow {
+    std::string_view word[11];
+};
+constexpr unsigned char point_column = 10;
+
+const WordRow* row_of(int language) {
+    static const auto rows = [] {
+        std::array<WordRow, lang::count> r{};
+        for (int l = 0; l < lang::count; ++l) {
+            for (int d = 0; d < 10; ++d)
+                r[static_cast<std::size_t>(l)].word[d] = lang::digit_word(l, d);
+            r[static_cast<std::size_t>(l)].word[point_column] = lang::separator_word(l);
+        }
+        return r;
+    }();
+    return language >= 0 && language < lang::count ? &rows[static_cast<std::size_t>(language)]
+                                                   : nullptr;
+}
+
+// The spelling of a number's digits in one language's words, or "???" for no language: its
+// size is known before it goes straight into the result.
 struct Spelling {
-    bool known = false;
+    const WordRow* row = nullptr;
     std::size_t count = 0;
     std::size_t size = lang::unknown.size();
-    // The words, as the table's bytes: only the first `count` are set.
-    const char* word[ten_decimals_room];
-    unsigned char length[ten_decimals_room];
+    unsigned char column[ten_decimals_room]; // per digit its word's column; the first `count` set
 
     void operator()(char* out) const {
-        if (!known) {
+        if (!row) {
             std::memcpy(out, lang::unknown.data(), lang::unknown.size());
             return;
         }
@@ -39,32 +58,32 @@ struct Spelling {
         for (std::size_t i = 0; i < count; ++i) {
             if (i > 0)
                 *out++ = '-';
-            std::memcpy(out, word[i], length[i]);
-            out += length[i];
+            const std::string_view w = row->word[column[i]];
+            std::memcpy(out, w.data(), w.size());
+            out += w.size();
         }
         std::memcpy(out, "***", 3);
     }
 };
 
 // The number written with ten decimals, rounded as "%.10f" rounds (exactly, halves to even), and
-// cut after `decimals` digits behind the point (before the point for 0), in the words of a
-// language; false when the number has no such text.
-bool spell(Spelling& s, int language, double x, int decimals) {
+// cut after `decimals` digits behind the point (before the point for 0), in the words of a row;
+// false when the number has no such text.
+bool spell(Spelling& s, const WordRow* row, double x, int decimals) {
     char digits[ten_decimals_room];
     const std::size_t n = write_ten_decimals(x, digits);
     if (n == 0)
         return false;
     const std::size_t point = n - 11; // ten decimals follow the point
-    s.known = true;
+    s.row = row;
     s.count = decimals == 0 ? point : point + 1 + static_cast<std::size_t>(decimals);
     s.size = 6 + s.count - 1; // the two frames and the dashes
     for (std::size_t i = 0; i < s.count; ++i) {
         const char c = digits[i];
-        const std::string_view w = c >= '0' && c <= '9' ? lang::digit_word(language, c - '0')
-                                                        : lang::separator_word(language);
-        s.word[i] = w.data();
-        s.length[i] = static_cast<unsigned char>(w.size()); // ten characters at most
-        s.size += w.size();
+        const auto column =
+            static_cast<unsigned char>(c >= '0' && c <= '9' ? c - '0' : point_column);
+        s.column[i] = column;
+        s.size += row->word[column].size();
     }
     return true;
 }
@@ -80,10 +99,10 @@ KAVRO_EXPORT kavro::cstring<400>* numinwords(const double* number, const ISC_LON
                [](double x, ISC_LONG decimals,
                   std::string_view code_text) -> std::optional<Built<num::Spelling>> {
                    num::Spelling s;
-                   const int language = lang::decode(code_text);
-                   if (language >= 0 && !num::spell(s, language, x,
-                                                    static_cast<int>(std::clamp<ISC_LONG>(
-                                                        decimals, 0, num::most_decimals))))
+                   const num::WordRow* row = num::row_of(lang::decode(code_text));
+                   if (row && !num::spell(s, row, x,
+                                          static_cast<int>(std::clamp<ISC_LONG>(
+                                              decimals, 0, num::most_decimals))))
                        return std::nullopt;
                    return built(s.size, s);
                });
