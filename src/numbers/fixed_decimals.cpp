@@ -11,6 +11,8 @@
 #include <cstring>
 
 namespace kavro::num {
+
+#if defined(__SIZEOF_INT128__)
 namespace {
 
 // "00" to "99": two digits a division.
@@ -40,6 +42,7 @@ std::size_t put_number(std::uint64_t v, char* out) {
 }
 
 } // namespace
+#endif
 
 std::size_t write_ten_decimals(double x, char* out) {
     if (!std::isfinite(x) || x < 0 || x >= 1e20)
